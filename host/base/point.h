@@ -1,0 +1,28 @@
+// A point or vector in real coordinates.
+#pragma once
+
+/// Drawings are flat: in a polyline, `z` is the height of the arc that starts at the vertex (0 for a straight
+/// segment). Arithmetic therefore works on x and y and keeps the z of its left (or only) point.
+struct T_ZYR_POINT {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    constexpr void Init() { *this = {}; }
+    constexpr void Set(double newX, double newY, double newZ = 0.0) { *this = {newX, newY, newZ}; }
+
+    constexpr T_ZYR_POINT operator+(const T_ZYR_POINT& other) const { return {x + other.x, y + other.y, z}; }
+    constexpr T_ZYR_POINT operator-(const T_ZYR_POINT& other) const { return {x - other.x, y - other.y, z}; }
+    constexpr T_ZYR_POINT operator-() const { return {-x, -y, z}; }
+    constexpr T_ZYR_POINT operator*(double factor) const { return {x * factor, y * factor, z}; }
+    constexpr T_ZYR_POINT operator/(double divisor) const { return {x / divisor, y / divisor, z}; }
+    friend constexpr T_ZYR_POINT operator*(double factor, const T_ZYR_POINT& point) { return point * factor; }
+
+    constexpr T_ZYR_POINT& operator+=(const T_ZYR_POINT& other) { return *this = *this + other; }
+    constexpr T_ZYR_POINT& operator-=(const T_ZYR_POINT& other) { return *this = *this - other; }
+    constexpr T_ZYR_POINT& operator*=(double factor) { return *this = *this * factor; }
+    constexpr T_ZYR_POINT& operator/=(double divisor) { return *this = *this / divisor; }
+
+    /// Exact, and z counts.
+    bool operator==(const T_ZYR_POINT&) const = default;
+};
