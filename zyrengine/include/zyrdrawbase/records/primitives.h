@@ -108,7 +108,7 @@ struct T_ZYR_DIMENSION_R {
     T_ZYR_POINT p2;
 };
 
-/// An angular dimension from angle1 to angle2.
+/// An angular dimension that starts at angle1 and sweeps angle2.
 struct T_ZYR_ANGLE {
     CString text;
     CPoint centre;
