@@ -26,3 +26,18 @@ struct T_ZYR_POINT {
     /// Exact, and z counts.
     bool operator==(const T_ZYR_POINT&) const = default;
 };
+
+namespace zyr {
+
+/// Dot and Cross are the products of plane vectors. Cross is positive when b points to the left of a.
+constexpr double Dot(const T_ZYR_POINT& a, const T_ZYR_POINT& b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+constexpr double Cross(const T_ZYR_POINT& a, const T_ZYR_POINT& b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+} // namespace zyr
