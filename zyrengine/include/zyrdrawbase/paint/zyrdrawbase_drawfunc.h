@@ -192,6 +192,56 @@ public:
                             bool dimOption, ZYR_DIMENSION_TYPE dimType2, std::span<const T_ZYR_LEADERLINE> leaders,
                             bool byTextHeight, bool isExtLine1, bool isExtLine2, bool isNarrow) const;
 
+    // Hatching
+
+    /// The primitives of the format's pattern, cut to a rectangle; isHatch is not read. Polygons are never hatched.
+    void MakeHatchingData(const T_ZYR_DRAW_FORMAT& format, const T_ZYR_LINE& rect, T_ZYR_HATCHING_D& hatch) const;
+    void MakeHatchingData(const T_ZYR_DRAW_FORMAT& format, const T_ZYR_POLYLINE& polygon,
+                          T_ZYR_HATCHING_D& hatch) const;
+    /// One record for each shape, or none at all without isHatch.
+    void MakeArHatchingData(const T_ZYR_DRAW_FORMAT& format, std::span<const T_ZYR_LINE> rects,
+                            CArray<T_ZYR_HATCHING_D>& hatches) const;
+    void MakeArHatchingData(const T_ZYR_DRAW_FORMAT& format, std::span<const T_ZYR_POLYLINE> polygons,
+                            CArray<T_ZYR_HATCHING_D>& hatches) const;
+
+    void Draw_Hatching(CDC* dc, const T_ZYR_DRAW_FORMAT& format, const T_ZYR_HATCHING_D& hatch) const;
+    void Draw_Hatching(CDC* dc, ZYR_HATCHING_TYPE type, COLORREF color, bool isOn, int width,
+                       const T_ZYR_HATCHING_D& hatch) const;
+
+    /// How a pattern is laid out for a spacing: parallel lines, and a grid of points that carry marks of the extent
+    /// markBox. lineDirection is 1 to 4 as for clipping, 5 and 6 for both of a pair, 11 and 12 for cosine spacing.
+    void GetHatchingSubData(ZYR_HATCHING_TYPE type, int spacing, bool& dotGrid, bool& lines, int& lineMultiplicity,
+                            bool& staggered, int& staggerCode, int& lineDirection, int& lineOffset, int& dotOffset,
+                            int& lineSpacing, int& dotStepX, int& dotStepY, T_ZYR_LINE& markBox) const;
+    /// The gravel motif about the origin, scaled to a tile of sizeX by sizeY, and its extent.
+    void GetGravelData(int sizeX, int sizeY, CArray<T_ZYR_POLYLINE>& stones, CArray<CPoint>& sand, int& maxX, int& minX,
+                       int& maxY, int& minY) const;
+
+    // Clipping in device units; each call tells whether anything lies inside.
+    // Directions, as seen on the page: 1 horizontal, 2 vertical, 3 rising, 4 falling.
+
+    /// The rectangle forms cut inside an outline of the given pen width. A diagonal runs down the page from the point.
+    bool GetCrossLine_Rect(const T_ZYR_LINE& rect, CPoint point, int direction, T_ZYR_LINE& chord, int width) const;
+    bool GetCrossArc_Rect(const T_ZYR_LINE& rect, CPoint centre, int radius, CArray<T_ZYR_ARC>& arcs, int width) const;
+    /// Polygons that lie inside go to whole; those that cross the boundary leave open pieces.
+    bool GetCrossPolyline_Rect(const T_ZYR_LINE& rect, std::span<const T_ZYR_POLYLINE> polygons,
+                               CArray<T_ZYR_POLYLINE>& whole, CArray<T_ZYR_POLYLINE>& pieces, int width) const;
+
+    /// The inside pieces of a segment, from its first point on. A crossed edge is named by the vertex at its end.
+    bool GetCrossLine_Poly(const T_ZYR_POLYLINE& polygon, T_ZYR_LINE line, CArray<T_ZYR_LINE>& pieces,
+                           CArray<int>& crossedEdges) const;
+    bool GetCrossLine_Poly(const T_ZYR_POLYLINE& polygon, T_ZYR_LINE line, CArray<T_ZYR_LINE>& pieces) const;
+    /// The line reaches as far to either side of the point as the polygon's box, which the caller gives, is large.
+    bool GetCrossLine_Poly(const T_ZYR_POLYLINE& polygon, CPoint point, int direction, int maxX, int minX, int maxY,
+                           int minY, CArray<T_ZYR_LINE>& pieces) const;
+    /// A circle that crosses no edge gives no arc, even when it lies inside.
+    bool GetCrossArc_Poly(const T_ZYR_POLYLINE& polygon, CPoint centre, int radius, CArray<T_ZYR_ARC>& arcs) const;
+    /// With closePieces, the inside pieces are closed along the clip boundary and go to whole.
+    bool GetCrossPolyline_Poly(const T_ZYR_POLYLINE& clip, std::span<const T_ZYR_POLYLINE> polygons,
+                               CArray<T_ZYR_POLYLINE>& whole, CArray<T_ZYR_POLYLINE>& pieces, bool closePieces) const;
+    /// The distance to the nearest edge of a closed polyline, each edge taken as an unbounded line.
+    double GetDistanceFromIntersectPointToPolyine(const T_ZYR_POLYLINE& polyline, CPoint point) const;
+
     // Conversion of one record of any kind
 
     /// Lines at 45 degrees stay exactly diagonal; dimensions that shrink to 2 device units keep their direction.

@@ -48,6 +48,47 @@ enum class ZYR_POSITION_TYPE : int {
 /// Pattern that hatches a rectangle. Other values draw none.
 enum class ZYR_HATCHING_TYPE : int {
     None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    Rising = 3, ///< from lower left to upper right on the page
+    Falling = 4,
+    Grid = 5,
+    DiagonalGrid = 6,
+    Dots = 7, ///< as large as hatchWidth, so invisible at width 0
+    Discs = 8,
+    Blocks = 9,
+    Rings = 10,
+    DoubleHorizontal = 11,
+    DoubleVertical = 12,
+    DoubleRising = 13,
+    DoubleFalling = 14,
+    DoubleGrid = 15,
+    DoubleDiagonalGrid = 16,
+    RingPairs = 19,
+    Crosses = 21,
+    Dashes = 22,
+    Checkerboard = 23,
+    Bricks = 24,
+    Gravel = 25,
+    HorizontalCylinder = 26, ///< 26 to 29: lines that crowd towards two edges, as on a round bar
+    VerticalCylinder = 27,
+    HorizontalCylinderEdges = 28,
+    VerticalCylinderEdges = 29,
+    RingsAndDashes = 30,
+    RisingWithCrosses = 101,
+    DoubleRisingWithCrosses = 102,
+    TripleRisingWithCrosses = 103,
+    HorizontalWithBlocks = 111,
+    VerticalWithBlocks = 112,
+    RisingWithBlocks = 113,
+    FallingWithBlocks = 114,
+    HorizontalWithSmallBlocks = 115,
+    VerticalWithSmallBlocks = 116,
+    RisingWithSmallBlocks = 117,
+    FallingWithSmallBlocks = 118,
+    RisingWithTicks = 121,
+    FallingWithTicks = 122,
+    GravelAndSand = 131,
 };
 
 /// Where the text of a dimension stands. "Far" is the side of the dimension line away from the measured points.
