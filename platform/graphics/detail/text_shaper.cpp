@@ -1,0 +1,212 @@
+// Font matching, glyph fallback and shaping, through Pango.
+
+#include "graphics/detail/text_shaper.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+namespace zyr::detail {
+namespace {
+
+constexpr double kEmPixels = 1024;
+constexpr double kEm = kEmPixels * PANGO_SCALE;
+constexpr std::size_t kMaxCachedFaces = 64;
+constexpr std::size_t kMaxCachedTexts = 4096;
+
+struct Substitute {
+    LPCWSTR face;
+    const char* family;
+};
+
+constexpr Substitute kSubstitutes[] = {
+    {L"Arial Narrow", "Liberation Sans Narrow"}, {L"Calibri", "Carlito"},
+    {L"Courier New", "Liberation Mono"},         {L"MS UI Gothic", "IPAPGothic"},
+    {L"Times New Roman", "Liberation Serif"},
+};
+constexpr const char* kFallbackFamilies = "Liberation Sans,NanumGothic,IPAPGothic,DejaVu Sans";
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* object) const { release(object); }
+};
+template <class Object, auto release = g_object_unref>
+using Owned = std::unique_ptr<Object, Releaser<release>>;
+using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
+
+std::string FamilyList(const CString& face)
+{
+    std::string families = face.IsEmpty() ? "" : ToUtf8(face) + ",";
+    for (const Substitute& substitute : kSubstitutes) {
+        if (face.CompareNoCase(substitute.face) == 0)
+            families += std::string(substitute.family) + ",";
+    }
+    return families + kFallbackFamilies;
+}
+
+FontDescription Describe(const LOGFONT& font)
+{
+    FontDescription description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), FamilyList(font.lfFaceName).c_str());
+    pango_font_description_set_weight(description.get(), IsBold(font) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description.get(), font.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(description.get(), kEm);
+    return description;
+}
+
+Owned<PangoContext> CreateUnhintedContext()
+{
+    Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    pango_cairo_context_set_font_options(context.get(), UnhintedFontOptions());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string("en"));
+    return context;
+}
+
+/// Without kerning and ligatures, the width of a text is the sum of the widths of its pieces.
+Owned<PangoLayout> CreateLayout(PangoContext* context, const PangoFontDescription* description)
+{
+    Owned<PangoLayout> layout(pango_layout_new(context));
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("kern=0,liga=0,clig=0,calt=0"));
+    pango_layout_set_attributes(layout.get(), attributes.get());
+    pango_layout_set_font_description(layout.get(), description);
+    pango_layout_set_single_paragraph_mode(layout.get(), true);
+    return layout;
+}
+
+/// Control characters become blanks.
+std::string PrintableUtf8(const CString& text)
+{
+    std::wstring printable(text.View());
+    std::ranges::replace_if(
+        printable, [](wchar_t character) { return character < L' '; }, L' ');
+    return ToUtf8(printable);
+}
+
+GlyphRun EmptyRun(cairo_scaled_font_t* font)
+{
+    GlyphRun run;
+    run.face.reset(cairo_font_face_reference(cairo_scaled_font_get_font_face(font)), cairo_font_face_destroy);
+    cairo_scaled_font_get_font_matrix(font, &run.shape);
+    cairo_matrix_scale(&run.shape, 1 / kEmPixels, 1 / kEmPixels);
+    return run;
+}
+
+void AppendRun(ShapedText& shaped, const PangoGlyphItem& item, const std::string& utf8)
+{
+    PangoFont* const font = item.item->analysis.font;
+    cairo_scaled_font_t* const scaledFont = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    if (!scaledFont)
+        return;
+
+    GlyphRun& run = shaped.runs.emplace_back(EmptyRun(scaledFont));
+    const char* cluster = utf8.c_str();
+    long character = 0;
+    for (int i = 0; i < item.glyphs->num_glyphs; ++i) {
+        const auto& [glyph, geometry, attributes] = item.glyphs->glyphs[i];
+        if (glyph != PANGO_GLYPH_EMPTY) {
+            const PangoGlyph index = glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : glyph;
+            run.glyphs.push_back({index, shaped.width + geometry.x_offset / kEm, geometry.y_offset / kEm});
+        }
+        const char* const next = utf8.c_str() + item.item->offset + item.glyphs->log_clusters[i];
+        character += g_utf8_pointer_to_offset(cluster, next);
+        cluster = next;
+        shaped.advances.at(character) += geometry.width / kEm;
+        shaped.width += geometry.width / kEm;
+    }
+}
+
+/// One face in one style, with the texts that were shaped in it.
+class Face {
+public:
+    Face(PangoContext* context, const LOGFONT& font)
+    {
+        const FontDescription description = Describe(font);
+        m_layout = CreateLayout(context, description.get());
+
+        const CString letters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        const double letterWidth = ShapeAfresh(letters).width / letters.GetLength();
+        PangoRectangle cell;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(m_layout.get(), 0), nullptr, &cell);
+        if (letterWidth > 0 && cell.height > 0)
+            m_metrics = {-cell.y / kEm, cell.height / kEm, letterWidth};
+    }
+
+    const ShapedText& Shape(const CString& text)
+    {
+        if (const auto found = m_texts.find(text); found != m_texts.end())
+            return found->second;
+        if (m_texts.size() >= kMaxCachedTexts)
+            m_texts.clear();
+        return m_texts.emplace(text, ShapeAfresh(text)).first->second;
+    }
+
+private:
+    struct Hash {
+        std::size_t operator()(const CString& text) const { return std::hash<std::wstring_view>()(text.View()); }
+    };
+
+    ShapedText ShapeAfresh(const CString& text)
+    {
+        const std::string utf8 = PrintableUtf8(text);
+        pango_layout_set_text(m_layout.get(), utf8.c_str(), -1);
+
+        ShapedText shaped{.metrics = m_metrics, .advances = std::vector<double>(text.GetLength())};
+        for (const GSList* run = pango_layout_get_line_readonly(m_layout.get(), 0)->runs; run; run = run->next)
+            AppendRun(shaped, *static_cast<const PangoGlyphItem*>(run->data), utf8);
+        return shaped;
+    }
+
+    Owned<PangoLayout> m_layout;
+    FaceMetrics m_metrics{0.8, 1, 0.5}; ///< these stay on a machine without fonts
+    std::unordered_map<CString, ShapedText, Hash> m_texts;
+};
+
+class FaceCache {
+public:
+    Face& Find(const LOGFONT& font)
+    {
+        const bool bold = IsBold(font);
+        if (const auto found = m_faces.find(std::tie(font.lfFaceName, bold, font.lfItalic)); found != m_faces.end())
+            return found->second;
+        if (m_faces.size() >= kMaxCachedFaces)
+            m_faces.clear();
+        return m_faces.try_emplace({font.lfFaceName, bold, font.lfItalic}, m_context.get(), font).first->second;
+    }
+
+private:
+    Owned<PangoContext> m_context = CreateUnhintedContext();
+    std::map<std::tuple<CString, bool, bool>, Face, std::less<>> m_faces;
+};
+
+} // namespace
+
+const cairo_font_options_t* UnhintedFontOptions()
+{
+    static const auto options = [] {
+        Owned<cairo_font_options_t, cairo_font_options_destroy> made(cairo_font_options_create());
+        cairo_font_options_set_hint_style(made.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(made.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(made.get(), CAIRO_ANTIALIAS_GRAY);
+        return made;
+    }();
+    return options.get();
+}
+
+bool IsBold(const LOGFONT& font)
+{
+    return font.lfWeight >= 600;
+}
+
+const ShapedText& Shape(const LOGFONT& font, const CString& text)
+{
+    thread_local FaceCache cache;
+    return cache.Find(font).Shape(text);
+}
+
+} // namespace zyr::detail
