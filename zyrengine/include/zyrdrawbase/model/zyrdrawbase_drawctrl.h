@@ -6,6 +6,11 @@
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 #include "zyrdrawbase/records/groups.h"
 
+#include <map>
+#include <memory>
+#include <set>
+
+class CBitmap;
 class CDC;
 class CWnd;
 class CZyrDrawClass_Base;
@@ -34,6 +39,21 @@ struct Margins {
     static constexpr Margins All(double fraction) { return {fraction, fraction, fraction, fraction}; }
 };
 
+/// Values of `CZyrDrawBase_DrawCtrl::m_mirrorMode`.
+enum MirrorMode : int { MirrorNone = 0, MirrorLeftRight = 1, MirrorTopBottom = 2 };
+
+/// Values of `CZyrDrawBase_DrawCtrl::m_selectionMode`: how a selected unit is shown. Higher values act as the last.
+enum SelectionMode : int {
+    SelectionNotShown = 0,
+    SelectionBox = 1,     ///< a box in the selection draw format around the unit
+    SelectionFormats = 2, ///< the selection format in place of the unit's own
+    SelectionColors = 3,  ///< only the colours of the selection format
+    SelectionColorsAndWidths = 4,
+};
+
+/// Values of `CZyrDrawBase_DrawCtrl::m_hideMode`.
+enum HideMode : int { HiddenUnitsDrawn = 0, HiddenUnitsLeftOut = 1 };
+
 } // namespace zyr
 
 /// Holds a drawing as units, each a group of primitives of one kind with a format key. A drawing is made in steps:
@@ -49,40 +69,124 @@ struct Margins {
 class CZyrDrawBase_DrawCtrl {
 public:
     CZyrDrawBase_DrawCtrl();
+    CZyrDrawBase_DrawCtrl(const CZyrDrawBase_DrawCtrl&) = delete;
+    CZyrDrawBase_DrawCtrl& operator=(const CZyrDrawBase_DrawCtrl&) = delete;
     virtual ~CZyrDrawBase_DrawCtrl();
+
+    // Units
 
     /// Stores a real or paper group as a new unit. Returns its draw key, or 0 when the keys are used up.
     template <zyr::UnitKind Kind, class Record>
     UINT AddDrawUnit(int formatKey, zyr::Group<Kind, Record> group, const zyr::UnitOptions& options = {});
+    /// The same, with the fields of `zyr::UnitOptions` one by one.
+    template <zyr::UnitKind Kind, class Record>
+    UINT AddDrawUnit(int formatKey, zyr::Group<Kind, Record> group, bool convertNow, int linkKey, int snapMode,
+                     bool selectable, double moveX, double moveY, bool userFlag, int userValue)
+    {
+        return AddDrawUnit(formatKey, std::move(group),
+                           {convertNow, linkKey, snapMode, selectable, moveX, moveY, userFlag, userValue});
+    }
+
+    /// Replaces the real or the paper records of a unit; with convertNow, its other copy is rebuilt from them.
+    /// False when the key names no unit of the group's kind.
+    template <zyr::UnitKind Kind, class Record>
+    bool ModifyDrawUnit(UINT key, zyr::Group<Kind, Record> group, bool convertNow);
+    /// False when the key names no unit.
+    bool ModifyDrawFormat(UINT key, int formatKey);
+    bool ModifyLinkKey(UINT key, int linkKey);
+
+    /// The key of a deleted unit is not given again.
+    void DelDrawUnit(UINT key);
+    void DelDrawUnit(const CArray<UINT>& keys);
+    /// Empties the format tables and selection formats, the units (keys start at 1 again), and the paper format.
+    void RemoveDrawData(bool formats = true, bool units = true, bool paper = true);
+    /// Becomes a deep copy of the source, but keeps its own painter, mirror mode, fonts and unicode switch.
+    void Copy(const CZyrDrawBase_DrawCtrl* source);
 
     /// The unit of a key, or null.
     CZyrDrawClass_Base* Get_DrawClass(UINT key);
     const CZyrDrawClass_Base* Get_DrawClass(UINT key) const;
     /// The last draw key given.
     UINT Get_FinalEntityNum() const;
-    void RemoveDrawData(bool formats = true, bool units = true, bool paper = true);
+
+    // Fitting, converting and drawing
 
     /// Fits a real extent into the rectangle, centred and at one scale for both axes.
     void Set_PaperFormat(const CRect& rect, const zyr::Margins& margins, double maxX, double minX, double maxY,
                          double minY);
+    void Set_PaperFormat(const CRect& rect, double top, double bottom, double left, double right, double maxX,
+                         double minX, double maxY, double minY);
     /// Fits the extent of all units.
     void Auto_PaperFormat(const CRect& rect, const zyr::Margins& margins);
+    void Auto_PaperFormat(const CRect& rect, double top, double bottom, double left, double right);
     /// Fits all units, widening the chosen margins by the shapes of the rectangle and of the drawing.
     void AdjustMarginToFitImage(const CRect& rect, double margin, double width, double height, bool top, bool bottom,
                                 bool left, bool right, bool minExtra);
+    /// The real extent of all units, hidden ones included; a unit without real records counts as the origin.
     void GetMinMax(double& minX, double& maxX, double& minY, double& maxY) const;
     /// Rebuilds every unit's paper records from its real ones, or the reverse. A new fit calls for a new conversion.
     void ConvertDrawData(bool toPaper = true);
     /// Paints the units on the device context; with a clip rectangle, only those that may touch it.
     void Draw(const CRect& clip = {});
 
+    /// Paints a paper group at once, without storing it. Texts get the given format even if they have their own.
+    template <zyr::UnitKind Kind, class Record>
+    void DrawUnit(const typename zyr::RecordsOf<Kind>::Format& format, const zyr::Group<Kind, Record>& group) const;
+    /// Paints a bitmap, centred in an area of the rectangle's size at the device origin.
+    void DrawUnit(CBitmap* bitmap, const CRect& rect) const;
+
     CDC* GetDC() const { return m_dc; }
     void SetCDC(CDC* dc) { m_dc = dc; }
+    /// With the switch off, a drawing pass leaves out chart texts and lists its charts for the caller to label.
+    void SetUnicodeType(bool isUnicode) { m_isUnicode = isUnicode; }
+    /// Shows a text in the status window, if there is one.
+    void MessageOut(const CString& text) const;
+
+    // Moving and turning
+
+    /// Shifts both copies of a unit by device units (y down), or with the suffix R by real units (y up).
+    void MoveDrawUnit(UINT key, int dx, int dy);
+    void MoveDrawUnit(const CArray<UINT>& keys, int dx, int dy);
+    void MoveDrawUnitR(UINT key, double dx, double dy);
+    void MoveDrawUnitR(const CArray<UINT>& keys, double dx, double dy);
+
+    /// Turns a point about (pivotX, 0) by degrees from +x towards +y, then adds shiftY. A device point is truncated.
+    static void RotateData(double angle, double pivotX, double shiftY, double& x, double& y);
+    static void RotateData(double angle, double pivotX, double shiftY, int& x, int& y);
+    /// Applies RotateData to the points of every unit from `key` on, and sets `key` to the last key. Donuts, ellipses,
+    /// arcs and charts stay where they are, and rectangles stay upright. Convert afterwards.
+    void RotateDrawData(double angle, double pivotX, double shiftY, UINT& key);
+
+    // Texts and sizes
 
     /// Label text of a number: decimals by magnitude, commas between thousands. Zero reads "0.000" or "-".
     static CString GetNumStr(double value, bool showZero);
+    /// Formats like `CString::Format`.
+    template <class... Args>
+    static CString GetText(const wchar_t* format, const Args&... args)
+    {
+        return zyr::Format(format, args...);
+    }
+
+    /// A font name that is not empty overrides the fonts of the format tables. The sizes are only kept for drawers.
+    void SetFontInfo(const CString& fontName, UINT headSize, UINT bodySize);
+    CString GetFontName() const { return m_fontName; }
+    void SetFontName(const CString& fontName) { m_fontName = fontName; }
+    UINT GetFontSizeHead() const { return m_fontSizeHead; }
+    void SetFontSizeHead(UINT size) { m_fontSizeHead = size; }
+    UINT GetFontSizeBody() const { return m_fontSizeBody; }
+    void SetFontSizeBody(UINT size) { m_fontSizeBody = size; }
+    /// Writes the overriding font name into the format tables; every drawing pass does so.
+    void ChangeFontName();
+
+    /// Scales the height in the own format of every text record.
+    void SetTextUnit_CurrFormatSizeRatio(double ratio);
+    /// Scales line widths and the text heights of text, dimension and chart formats, truncating each, and converts
+    /// dimensions and charts again. A ratio of 0 or less does nothing.
+    void SetTextUnit_FormatSizeRatio(double ratio, bool lines, bool texts, bool dimensions, bool charts);
 
     CZyrDrawBase_DrawFunc m_painter;
+    CWnd* m_statusWindow = nullptr; ///< receives the texts of MessageOut; not owned
     T_ZYR_PAPER_FORMAT m_paperFormat;
 
     /// Formats by format key. A unit whose key is missing is drawn with the defaults of its format type.
@@ -91,6 +195,47 @@ public:
     CMap<int, T_ZYR_DIMENSION_FORMAT> m_dimensionFormats;
     CMap<int, T_ZYR_CHART_FORMAT> m_chartFormats;
 
+    int m_mirrorMode = zyr::MirrorNone; ///< applied by every fit
+    int m_selectionMode = zyr::SelectionNotShown;
+    int m_hideMode = zyr::HiddenUnitsDrawn;
+
+    /// The look of selected units, by format type.
+    T_ZYR_DRAW_FORMAT m_selectionDrawFormat;
+    T_ZYR_TEXT_FORMAT m_selectionTextFormat;
+    T_ZYR_DIMENSION_FORMAT m_selectionDimensionFormat;
+    T_ZYR_CHART_FORMAT m_selectionChartFormat;
+
+    /// The chart units of the last pass with the unicode switch off, in drawing order: format and paper records.
+    CArray<T_ZYR_CHART_FORMAT> m_drawnChartFormats;
+    CArray<T_ZYR_CHART_GROUP> m_drawnChartGroups;
+
 protected:
-    CDC* m_dc = nullptr;
+    static constexpr UINT kKeyLimit = 2'147'483'647; ///< the first key that is never given
+
+    /// Whether the key counter is below the limit; if not, says so in the status window.
+    bool ChkMaxDrawUnit() const;
+    bool IsDebugMode() const { return m_isDebugMode; }
+
+    CDC* m_dc = nullptr; ///< not owned
+    UINT m_lastKey = 0;  ///< the key counter
+
+private:
+    UINT StoreUnit(std::unique_ptr<CZyrDrawClass_Base> unit);
+    void PaintSelectedUnit(CZyrDrawClass_Base& unit);
+    void PaintPointsWithRim(const CZyrDrawClass_Base& unit, T_ZYR_DRAW_FORMAT format);
+    void PaintUnit(CZyrDrawClass_Base& unit, const T_ZYR_CHART_FORMAT& format);
+    template <class Format>
+    void PaintUnit(const CZyrDrawClass_Base& unit, const Format& format);
+    static void AddComma1000(CString& text);
+
+    std::map<UINT, std::unique_ptr<CZyrDrawClass_Base>> m_units; ///< by draw key, which is the stacking order
+    std::set<UINT> m_selectedKeys;
+    std::set<UINT> m_hiddenKeys;
+    UINT m_selectDistance = 1; ///< base of the pick tolerance, in device units
+
+    CString m_fontName;
+    UINT m_fontSizeHead = 0;
+    UINT m_fontSizeBody = 0;
+    bool m_isDebugMode = false;
+    bool m_isUnicode = true;
 };

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "zyrdrawbase/records/chart.h"
 #include "zyrdrawbase/records/formats.h"
 #include "zyrdrawbase/records/primitives.h"
 
@@ -241,6 +242,40 @@ public:
                                CArray<T_ZYR_POLYLINE>& whole, CArray<T_ZYR_POLYLINE>& pieces, bool closePieces) const;
     /// The distance to the nearest edge of a closed polyline, each edge taken as an unbounded line.
     double GetDistanceFromIntersectPointToPolyine(const T_ZYR_POLYLINE& polyline, CPoint point) const;
+
+    // Charts
+
+    /// Paints a chart as MakeChartData has laid it out.
+    void Draw_Chart(CDC* dc, const T_ZYR_CHART_FORMAT& format, const T_ZYR_CHART& chart) const;
+    void Draw_Chart(CDC* dc, const T_ZYR_CHART_FORMAT& format, std::span<const T_ZYR_CHART> charts) const;
+
+    /// Settles the automatic axis values and lays out frame, axes, series and legend as lines and texts.
+    void MakeChartData(const Paper& paper, const T_ZYR_CHART_FORMAT& format, const T_ZYR_CHART_R& real,
+                       T_ZYR_CHART& chart) const;
+    void ConvertToChart(const Paper& paper, const T_ZYR_CHART_FORMAT& format, const T_ZYR_CHART_R& source,
+                        T_ZYR_CHART& target) const;
+    void ConvertToArChart(const Paper& paper, const T_ZYR_CHART_FORMAT& format, std::span<const T_ZYR_CHART_R> source,
+                          CArray<T_ZYR_CHART>& target) const;
+    /// The data values cannot be recovered: every point of the target's series is zero.
+    void ConvertToChartR(const Paper& paper, const T_ZYR_CHART& source, T_ZYR_CHART_R& target) const;
+    void ConvertToArChartR(const Paper& paper, std::span<const T_ZYR_CHART> source,
+                           CArray<T_ZYR_CHART_R>& target) const;
+
+    /// Works out the automatic limits and steps of an axis; its lengths are device units. isNarrow says that the
+    /// labels stand across the axis, and so take less room along it.
+    static void GetAutoAxisInfo(int length, int otherLength, int labelHeight, int decimals, double dataMax,
+                                double dataMin, T_ZYR_CHART_INFO_AXIS& axis, bool isNarrow);
+    /// The round step nearest to a spacing: 1, 2, 2.5 or 5 times a power of ten, for which stepKind becomes 0 to 3.
+    /// A spacing that is rounded up to the next power of ten gets kind 1.
+    static double FindAutoSpace(double spacing, int& stepKind);
+    /// The rising ratios of major to minor step that suit a minor step of that kind.
+    static double GetIncreaseDiv(int stepKind, int index);
+    /// The device position of a value on an axis that shows value1 at p1 and value2 at p2.
+    static int ConvertToChartValue(int p1, int p2, double value1, double value2, double value);
+    /// Keeps the points within a rectangle and the segments that touch it, cut off up to `margin` outside it.
+    static void Cutting_OutRect(T_ZYR_LINE rect, int margin, std::span<const CPoint> points,
+                                std::span<const T_ZYR_LINE> lines, CArray<CPoint>& outPoints,
+                                CArray<T_ZYR_LINE>& outLines);
 
     // Conversion of one record of any kind
 
