@@ -1,0 +1,17 @@
+// Where the host keeps its files.
+#pragma once
+
+#include "framework/cstring.h"
+
+class CFileCtrl {
+public:
+    /// The folder for files that the user did not name, without a final separator: the user's temporary folder
+    /// unless the host has set another.
+    static CString GetVELDOFolder();
+    /// An empty path restores the default.
+    static void SetVELDOFolder(const CString& folder);
+
+    /// Leaves a free path alone, and turns a taken "Report.xls" into the first free one of "Report(1).xls",
+    /// "Report(2).xls" and so on. False for a path without a file name.
+    static bool GetUniqueFileName(CString& path);
+};

@@ -1,0 +1,67 @@
+// Writing text files.
+#include "framework/file.h"
+
+#include "framework/exception.h"
+
+namespace {
+
+/// The "e" keeps the file from being inherited by a program that the shell starts.
+const char* StreamMode(UINT flags)
+{
+    if (!(flags & CStdioFile::modeCreate))
+        return "r+e";
+    return flags & CStdioFile::modeNoTruncate ? "ae" : "we";
+}
+
+std::string ToUtf16LittleEndian(const CString& text)
+{
+    std::string bytes;
+    for (const char16_t unit : zyr::ToUtf16(text))
+        bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+}
+
+} // namespace
+
+bool CStdioFile::Open(const CString& path, UINT flags)
+{
+    m_stream.reset();
+    m_stream.reset(std::fopen(zyr::NativePath(path).c_str(), StreamMode(flags)));
+    m_path = path;
+    m_flags = flags;
+    if (IsOpen() && (flags & typeUnicode) && std::ftell(m_stream.get()) == 0 && !WriteBytes("\xFF\xFE"))
+        m_stream.reset();
+    return IsOpen();
+}
+
+void CStdioFile::WriteString(const CString& text)
+{
+    CString lines = text;
+    if (m_flags & typeText)
+        lines.Replace(L"\n", L"\r\n");
+    if (!IsOpen() || !WriteBytes(m_flags & typeUnicode ? ToUtf16LittleEndian(lines) : zyr::ToUtf8(lines)))
+        ThrowWriteError();
+}
+
+void CStdioFile::Close()
+{
+    if (IsOpen() && std::fclose(m_stream.release()) != 0)
+        ThrowWriteError();
+}
+
+void CStdioFile::SetFilePath(LPCWSTR path)
+{
+    if (!path)
+        throw CInvalidArgException("a file path must not be null");
+    m_path = path;
+}
+
+bool CStdioFile::WriteBytes(std::string_view bytes)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), m_stream.get()) == bytes.size();
+}
+
+void CStdioFile::ThrowWriteError() const
+{
+    throw CFileException("cannot write " + zyr::NativePath(m_path));
+}

@@ -1,0 +1,90 @@
+// Paths, and what can be done to a file by its name.
+#include "framework/path.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace zyr {
+namespace {
+
+int FileNameStart(const CString& path)
+{
+    return std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\')) + 1;
+}
+
+/// Refuses a link, and a folder that someone else has put there.
+bool MakePrivateFolder(const std::string& folder)
+{
+    mkdir(folder.c_str(), S_IRWXU);
+    struct stat status {};
+    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+} // namespace
+
+std::string NativePath(const CString& path)
+{
+    std::string native = ToUtf8(path);
+    std::ranges::replace(native, '\\', '/');
+    return native;
+}
+
+CString JoinPath(const CString& folder, const CString& name)
+{
+    return FileNameStart(folder) == folder.GetLength() ? folder + name : folder + L'/' + name;
+}
+
+PathParts SplitPath(const CString& path)
+{
+    const int nameStart = FileNameStart(path);
+    const CString name = path.Mid(nameStart);
+    const int dot = name.ReverseFind(L'.');
+    const int stemLength = dot < 0 ? name.GetLength() : dot;
+    return {path.Left(nameStart), name.Left(stemLength), name.Mid(stemLength)};
+}
+
+bool PathExists(const CString& path)
+{
+    return access(NativePath(path).c_str(), F_OK) == 0;
+}
+
+bool CanReadFile(const CString& path)
+{
+    const std::string native = NativePath(path);
+    std::error_code error;
+    return std::filesystem::is_regular_file(native, error) && access(native.c_str(), R_OK) == 0;
+}
+
+bool CreateFolders(const CString& folder)
+{
+    const std::filesystem::path native = NativePath(folder);
+    std::error_code error;
+    std::filesystem::create_directories(native, error);
+    return std::filesystem::is_directory(native, error);
+}
+
+bool RemoveFile(const CString& path)
+{
+    return unlink(NativePath(path).c_str()) == 0;
+}
+
+bool RenameFile(const CString& from, const CString& to)
+{
+    return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+CString TempFolder()
+{
+    const char* setting = std::getenv("TMPDIR");
+    const CString root = FromUtf8(setting && *setting ? setting : "/tmp");
+    const CString folder = JoinPath(root, Format(L"zyrdrawbase-%u", geteuid()));
+    return MakePrivateFolder(NativePath(folder)) ? folder + L'/' : CString();
+}
+
+} // namespace zyr

@@ -1,0 +1,39 @@
+// Paths, and what can be done to a file by its name. Both "/" and "\" separate folders everywhere.
+#pragma once
+
+#include "framework/cstring.h"
+
+#include <string>
+
+namespace zyr {
+
+/// The path as the system's own calls take it: UTF-8, with "/" only.
+std::string NativePath(const CString& path);
+
+/// Puts a separator between the two unless the folder is empty or already ends with one.
+CString JoinPath(const CString& folder, const CString& name);
+
+/// A path in three pieces that add up to it again.
+struct PathParts {
+    CString folder;    ///< With its final separator; empty for a bare name.
+    CString stem;      ///< The file name up to its last dot.
+    CString extension; ///< With its dot; empty when the file name has none.
+};
+
+PathParts SplitPath(const CString& path);
+
+/// Whether a file or a folder has that path.
+bool PathExists(const CString& path);
+bool CanReadFile(const CString& path);
+
+/// Creates the folder and those above it. True when it is there afterwards.
+bool CreateFolders(const CString& folder);
+bool RemoveFile(const CString& path);
+/// Replaces a file that has the new name already.
+bool RenameFile(const CString& from, const CString& to);
+
+/// A folder under $TMPDIR (or /tmp) that only this user can enter, so that fixed file names are safe in it. It is
+/// created when missing. The path ends with a separator; it is empty when no such folder can be had.
+CString TempFolder();
+
+} // namespace zyr
