@@ -1,0 +1,38 @@
+// Little-endian fields and whole files.
+
+#include "graphics/detail/binary.h"
+
+#include "framework/path.h"
+
+namespace zyr::detail {
+
+void AppendDib(Bytes& bytes, std::span<const std::uint32_t> pixels, int width, int height)
+{
+    Append<4>(bytes, kDibHeaderSize, width, height);
+    Append<2>(bytes, 1, 32);                              // planes, bits per pixel
+    Append<4>(bytes, 0, pixels.size_bytes(), 0, 0, 0, 0); // no compression, size, no resolution, no colour table
+
+    bytes.resize(bytes.size() + pixels.size_bytes());
+    std::uint8_t* out = bytes.data() + bytes.size() - pixels.size_bytes();
+    for (int y = height - 1; y >= 0; --y) {
+        for (const std::uint32_t pixel : pixels.subspan(y * width, width)) {
+            for (int i = 0; i < 3; ++i)
+                out[i] = static_cast<std::uint8_t>(pixel >> 8 * i);
+            out += 4;
+        }
+    }
+}
+
+std::ofstream CreateBinaryFile(const CString& path)
+{
+    return std::ofstream(NativePath(path), std::ios::binary);
+}
+
+bool WriteAndClose(std::ofstream& file, std::span<const std::uint8_t> bytes)
+{
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    file.close();
+    return file.good();
+}
+
+} // namespace zyr::detail

@@ -1,0 +1,36 @@
+// Little-endian fields and whole files, for the picture formats.
+
+#pragma once
+
+#include "framework/cstring.h"
+
+#include <concepts>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <vector>
+
+namespace zyr::detail {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// Appends the low `size` bytes of each value.
+template <int size>
+void Append(Bytes& bytes, std::integral auto... values)
+{
+    for (const std::uint32_t value : {static_cast<std::uint32_t>(values)...}) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+    }
+}
+
+/// Appends the pixels of a bitmap as an info header followed by 32-bit rows from the bottom.
+void AppendDib(Bytes& bytes, std::span<const std::uint32_t> pixels, int width, int height);
+inline constexpr int kDibHeaderSize = 40;
+
+/// Creates or empties a file; the stream is false when that fails.
+std::ofstream CreateBinaryFile(const CString& path);
+/// False when the file was not open or anything written to it was lost.
+bool WriteAndClose(std::ofstream& file, std::span<const std::uint8_t> bytes);
+
+} // namespace zyr::detail

@@ -1,0 +1,59 @@
+// The surface that writes the records of an enhanced metafile.
+
+#pragma once
+
+#include "graphics/detail/binary.h"
+#include "graphics/detail/figure_surface.h"
+#include "graphics/metafile.h"
+
+namespace zyr::detail {
+
+/// Uses only what all readers agree on: no mapping records, a reference device of 0.01 mm per pixel, y down, Béziers,
+/// solid pens, and text at its left baseline point with a spacing array.
+class EmfSurface : public FigureSurface {
+public:
+    /// The frame is normalised and in 0.01 mm; `pixelSize` is millimetres per page unit.
+    EmfSurface(const CRect& frame, const CString& description, double pixelSize);
+
+    /// Ends the metafile; nothing may be drawn afterwards.
+    Metafile Finish();
+
+protected:
+    void PutFigures(std::span<const Figure> figures, const OptionalStroke& stroke, OptionalFill fill) override;
+    void PutText(const PlacedText& text) override;
+    void PutImage(const page::Image& image) override;
+
+private:
+    enum class RecordType : std::uint32_t;
+
+    /// The selected pen, brush or font. It owns two handles, so that a new object is selected before the old one goes.
+    struct Slot {
+        int firstHandle = 0;
+        int handle = 0; ///< 0 until there is an object
+        Bytes description;
+    };
+
+    int Units(double pixels) const { return Round(pixels * m_unitsPerPixel); }
+    void AppendPoints(Bytes& bytes, std::span<const page::Point> points) const;
+    std::vector<int> Spacing(const PlacedText& text) const;
+
+    void Write(RecordType type, const Bytes& body = {});
+    void WriteValues(RecordType type, std::integral auto... values);
+    void WritePoints(RecordType type, std::span<const page::Point> points);
+    void WriteClosedCurve(const Figure& figure, RecordType paint);
+
+    void Select(Slot& slot, RecordType creation, Bytes description);
+    void SelectPen(const OptionalStroke& stroke);
+    void SelectBrush(OptionalFill fill);
+    void SelectFont(const PlacedText& text);
+
+    MetafileHeader m_header;
+    double m_unitsPerPixel;
+    Bytes m_records; ///< all but the header
+    Slot m_pen{1};
+    Slot m_brush{3};
+    Slot m_font{5};
+    std::optional<COLORREF> m_textColor;
+};
+
+} // namespace zyr::detail
