@@ -118,7 +118,7 @@ public:
                        std::span<const T_ZYR_POLYLINE> polylines, int extPenStyle = zyr::PlainPen) const;
 
     /// Fills an area of the rectangle's size at the device origin, or without stretch centres the bitmap in it.
-    void Draw_Image(CDC* dc, CBitmap* bitmap, const CRect& rect, bool stretch) const;
+    void Draw_Image(CDC* dc, const CBitmap* bitmap, const CRect& rect, bool stretch) const;
 
     // Primitives with end marks; arrowLength and arrowWidth are multiples of the pen width
 
