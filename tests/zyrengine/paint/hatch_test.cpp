@@ -1,5 +1,6 @@
 // Hatch patterns and the gravel fill.
 
+#include "graphics/recording.h"
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 #include "zyrengine/paint/device_shapes.h"
 
@@ -250,6 +251,50 @@ TEST_F(Hatching, ArraysGetOneRecordPerShapeWhenHatchingIsOn)
     format.isHatch = false;
     painter.MakeArHatchingData(format, rects, hatches);
     EXPECT_TRUE(hatches.IsEmpty());
+}
+
+TEST_F(Hatching, TheTypeDecidesWhatIsPaintedSolid)
+{
+    constexpr COLORREF kColor = 0x123456;
+    const T_ZYR_HATCHING_D hatch{.lines = {{0, 0, 9, 0}},
+                                 .rects = {{9, 9, 0, 0}},
+                                 .circles = {{5, 5, 3}},
+                                 .arcs = {{5, 5, 30, 0, 90}},
+                                 .polygons = {{{{0, 0}, {9, 0}, {0, 9}}}}};
+    const struct {
+        Hatch type;
+        bool fillsRects, fillsCircles;
+        std::size_t filledPolygons; ///< the arc's segment and the triangle
+    } cases[] = {{Hatch::Rings, false, false, 0},
+                 {Hatch::Discs, true, true, 2},
+                 {Hatch::Checkerboard, true, true, 2},
+                 {Hatch::FallingWithSmallBlocks, true, true, 2},
+                 {Hatch::GravelAndSand, false, true, 1}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        zyr::RecordingDC dc;
+        painter.Draw_Hatching(&dc, {.hatchColor = kColor, .isHatch = true, .hatchWidth = 3, .hatchType = row.type},
+                              hatch);
+
+        EXPECT_EQ(dc.All<zyr::page::Polyline>().at(0).stroke, (zyr::page::Stroke{kColor, 3, PS_SOLID, PS_ENDCAP_FLAT}));
+        const auto rect = dc.All<zyr::page::Rectangle>().at(0);
+        EXPECT_EQ(rect.fill == kColor, row.fillsRects);
+        EXPECT_EQ(rect.stroke.value().width == 3, row.type != Hatch::Checkerboard);
+        EXPECT_EQ(dc.All<zyr::page::Ellipse>().at(0).fill == kColor, row.fillsCircles);
+        EXPECT_EQ(dc.All<zyr::page::Polygon>().size(), row.filledPolygons);
+    }
+}
+
+TEST_F(Hatching, DotsAreAsLargeAsTheHatchWidth)
+{
+    const auto paintedPixels = [&](bool isOn, int width) {
+        zyr::RecordingDC dc;
+        painter.Draw_Hatching(&dc, Hatch::Dots, zyr::kBlack, isOn, width, {.dots = {{5, 5}}});
+        return dc.Primitives().size();
+    };
+    EXPECT_EQ(paintedPixels(true, 3), 9u);
+    EXPECT_EQ(paintedPixels(true, 0), 0u);
+    EXPECT_EQ(paintedPixels(false, 3), 0u);
 }
 
 } // namespace

@@ -23,12 +23,6 @@ constexpr T_ZYR_LINE DeviceLine(WideCoord x1, WideCoord y1, WideCoord x2, WideCo
     return {Saturate(x1), Saturate(y1), Saturate(x2), Saturate(y2)};
 }
 
-/// The sign of device y down the page.
-inline int DownSign(const CZyrDrawBase_DrawFunc& painter)
-{
-    return painter.Is_EMF() ? -1 : 1;
-}
-
 /// All four edges belong to the box.
 struct ClipBox {
     WideCoord minX = 0;

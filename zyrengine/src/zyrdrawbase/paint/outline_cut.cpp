@@ -3,6 +3,7 @@
 #include "zyrdrawbase/paint/outline_cut.h"
 
 #include "base/mathfunc.h"
+#include "zyrdrawbase/paint/page_frame.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,17 +29,11 @@ std::vector<EdgeCrossing> CrossingsOf(CPoint from, CPoint to, std::span<const T_
             CZyrMathFunc::mathLineSegCross2D(edge.p1, edge.p2, start, end, crossing) && TruncatePoint(crossing) != to)
             found.push_back({TruncatePoint(crossing), i});
     }
-    std::ranges::stable_sort(found, {}, [&](const EdgeCrossing& at) { return SquaredDistance(from, at.point); });
+    std::ranges::stable_sort(found, {}, [&](const EdgeCrossing& at) { return Distance(from, at.point); });
     return found;
 }
 
 } // namespace
-
-double SquaredDistance(CPoint a, CPoint b)
-{
-    const T_ZYR_POINT between = ToRealPoint(b) - ToRealPoint(a);
-    return Dot(between, between);
-}
 
 T_ZYR_EX_POLYLINE CutOutline::Stretch(int crossing) const
 {

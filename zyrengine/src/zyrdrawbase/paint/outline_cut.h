@@ -37,8 +37,6 @@ inline CPoint TruncatePoint(const T_ZYR_POINT& point)
     return {Truncate(point.x), Truncate(point.y)};
 }
 
-double SquaredDistance(CPoint a, CPoint b);
-
 /// An outline with a vertex at every crossing.
 struct CutOutline {
     CArray<CPoint> points;

@@ -4,6 +4,7 @@
 #include "zyrdrawbase/paint/clip_box.h"
 #include "zyrdrawbase/paint/hatch_pattern.h"
 #include "zyrdrawbase/paint/outline_cut.h"
+#include "zyrdrawbase/paint/page_frame.h"
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ Pieces BoundaryRuns(const CutOutline& cut, const CArray<CPoint>& clip)
 {
     CArray<T_ZYR_EX_CROSS_ID> crossings = cut.crossings;
     std::ranges::stable_sort(crossings, {}, [&](const T_ZYR_EX_CROSS_ID& crossing) {
-        return std::pair(crossing.edge, zyr::SquaredDistance(clip[crossing.edge], cut.points[crossing.vertex]));
+        return std::pair(crossing.edge, zyr::Distance(clip[crossing.edge], cut.points[crossing.vertex]));
     });
 
     Pieces runs;
@@ -221,12 +222,9 @@ bool CZyrDrawBase_DrawFunc::GetCrossLine_Poly(const T_ZYR_POLYLINE& polygon, T_Z
     }
     SortDistinct(stops, m_dTolerance, [&](const T_ZYR_POINT& stop) { return Math::mathLength(start, stop); });
 
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        const CPoint from = zyr::TruncatePoint(stops[i - 1]);
-        const CPoint to = zyr::TruncatePoint(stops[i]);
+    for (std::size_t i = 1; i < stops.size(); ++i)
         if (Math::mathIsInsidePoint2D(Middle(stops[i - 1], stops[i]), ring, false))
-            pieces.Add({from.x, from.y, to.x, to.y});
-    }
+            pieces.Add(zyr::LineBetween(zyr::TruncatePoint(stops[i - 1]), zyr::TruncatePoint(stops[i])));
     return !pieces.IsEmpty();
 }
 
@@ -244,7 +242,7 @@ bool CZyrDrawBase_DrawFunc::GetCrossLine_Poly(const T_ZYR_POLYLINE& polygon, CPo
     const ClipBox box{minX, maxX, minY, maxY};
     const WideCoord reach = std::max(box.Width(), box.Height());
     const ClipBox withinReach{minX - reach, maxX + reach, minY - reach, maxY + reach};
-    const std::optional<CSize> step = StepOf(static_cast<HatchLines>(direction), zyr::DownSign(*this));
+    const std::optional<CSize> step = StepOf(static_cast<HatchLines>(direction), zyr::DownSign(m_bIsEMF));
     if (reach <= 0 || !withinReach.Contains(point.x, point.y) || !step)
         return false;
 
@@ -259,7 +257,7 @@ bool CZyrDrawBase_DrawFunc::GetCrossArc_Poly(const T_ZYR_POLYLINE& polygon, CPoi
     // Seen from the centre with y up the page, the frame of an arc's angles.
     Ring ring = RingOf(polygon.points);
     for (T_ZYR_POINT& vertex : ring)
-        vertex = {vertex.x - centre.x, (centre.y - vertex.y) * zyr::DownSign(*this)};
+        vertex = {vertex.x - centre.x, (centre.y - vertex.y) * zyr::DownSign(m_bIsEMF)};
 
     std::vector<double> angles;
     for (const T_ZYR_LINE_R& edge : EdgesOf(ring))

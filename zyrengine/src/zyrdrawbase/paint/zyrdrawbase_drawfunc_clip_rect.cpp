@@ -4,6 +4,7 @@
 #include "zyrdrawbase/paint/clip_box.h"
 #include "zyrdrawbase/paint/hatch_pattern.h"
 #include "zyrdrawbase/paint/outline_cut.h"
+#include "zyrdrawbase/paint/page_frame.h"
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ bool FindDiagonalChord(const ClipBox& box, CPoint point, int signX, int signY, T
             continue;
         const CPoint found = zyr::TruncatePoint(crossing);
         if (first && found != *first) {
-            chord = {first->x, first->y, found.x, found.y};
+            chord = zyr::LineBetween(*first, found);
             return true;
         }
         first = found;
@@ -136,9 +137,9 @@ bool CZyrDrawBase_DrawFunc::GetCrossLine_Rect(const T_ZYR_LINE& rect, CPoint poi
         chord = zyr::DeviceLine(point.x, m_bIsEMF ? box.maxY : box.minY, point.x, m_bIsEMF ? box.minY : box.maxY);
         return true;
     case HatchLines::Rising:
-        return FindDiagonalChord(box, point, -1, zyr::DownSign(*this), chord);
+        return FindDiagonalChord(box, point, -1, zyr::DownSign(m_bIsEMF), chord);
     case HatchLines::Falling:
-        return FindDiagonalChord(box, point, 1, zyr::DownSign(*this), chord);
+        return FindDiagonalChord(box, point, 1, zyr::DownSign(m_bIsEMF), chord);
     default:
         return false;
     }
@@ -158,7 +159,7 @@ bool CZyrDrawBase_DrawFunc::GetCrossArc_Rect(const T_ZYR_LINE& rect, CPoint cent
         return true;
     }
 
-    const int down = zyr::DownSign(*this);
+    const int down = zyr::DownSign(m_bIsEMF);
     std::vector<double> angles = CrossingAngles(box, centre, radius, -down);
     RemoveGrazingPairs(angles);
     if (angles.empty() || angles.size() % 2 != 0)

@@ -3,6 +3,7 @@
 #include "base/mathfunc.h"
 #include "zyrdrawbase/paint/clip_box.h"
 #include "zyrdrawbase/paint/hatch_pattern.h"
+#include "zyrdrawbase/paint/page_frame.h"
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ class RectHatcher {
 public:
     RectHatcher(const CZyrDrawBase_DrawFunc& painter, const T_ZYR_DRAW_FORMAT& format, const T_ZYR_LINE& rect,
                 T_ZYR_HATCHING_D& hatch)
-        : m_painter(painter), m_rect(rect), m_box(ClipBox::OfCorners(rect)), m_down(zyr::DownSign(painter)),
+        : m_painter(painter), m_rect(rect), m_box(ClipBox::OfCorners(rect)), m_down(zyr::DownSign(painter.Is_EMF())),
           m_top(painter.Is_EMF() ? m_box.maxY : m_box.minY), m_spacing(format.hatchSize),
           m_outlineWidth(format.lineWidth), m_pattern(zyr::LayOutHatch(format.hatchType, m_spacing, m_down)),
           m_hatch(hatch)
@@ -236,7 +237,7 @@ private:
         const CPoint start = SlideInside(x + tick.x1, y + tick.y1);
         const CPoint end = SlideInside(x + tick.x2, y + tick.y2);
         if (start != end && m_box.Contains(start.x, start.y) && m_box.Contains(end.x, end.y))
-            m_hatch.lines.Add({start.x, start.y, end.x, end.y});
+            m_hatch.lines.Add(zyr::LineBetween(start, end));
     }
 
     /// Moves an end of a tick along the tick, which lies at 45 degrees, onto the edges that it has passed.
@@ -327,7 +328,7 @@ void CZyrDrawBase_DrawFunc::GetHatchingSubData(ZYR_HATCHING_TYPE type, int spaci
                                                int& lineDirection, int& lineOffset, int& dotOffset, int& lineSpacing,
                                                int& dotStepX, int& dotStepY, T_ZYR_LINE& markBox) const
 {
-    const HatchPattern pattern = zyr::LayOutHatch(type, spacing, zyr::DownSign(*this));
+    const HatchPattern pattern = zyr::LayOutHatch(type, spacing, zyr::DownSign(m_bIsEMF));
     dotGrid = pattern.mark != HatchMark::None;
     lines = pattern.lines != HatchLines::None;
     lineMultiplicity = pattern.multiplicity;
@@ -367,4 +368,28 @@ void CZyrDrawBase_DrawFunc::MakeArHatchingData(const T_ZYR_DRAW_FORMAT& format,
                                                CArray<T_ZYR_HATCHING_D>& hatches) const
 {
     HatchEach(*this, format, polygons, hatches);
+}
+
+void CZyrDrawBase_DrawFunc::Draw_Hatching(CDC* dc, const T_ZYR_DRAW_FORMAT& format, const T_ZYR_HATCHING_D& hatch) const
+{
+    Draw_Hatching(dc, format.hatchType, format.hatchColor, format.isHatch, format.hatchWidth, hatch);
+}
+
+void CZyrDrawBase_DrawFunc::Draw_Hatching(CDC* dc, ZYR_HATCHING_TYPE type, COLORREF color, bool isOn, int width,
+                                          const T_ZYR_HATCHING_D& hatch) const
+{
+    if (!isOn)
+        return;
+    const bool fill = zyr::HasFilledMarks(type);
+    const bool fillRound = fill || type == zyr::Hatch::GravelAndSand;
+    const int rectWidth = type == zyr::Hatch::Checkerboard ? 0 : width;
+
+    Draw_Point(dc, color, width, hatch.dots, zyr::PointMark::Dot, false, zyr::kBlack);
+    Draw_Line(dc, zyr::SolidLine, color, width, hatch.lines, zyr::FlatEnds);
+    Draw_Rect(dc, zyr::SolidLine, color, color, fill, rectWidth, hatch.rects);
+    Draw_Circle(dc, zyr::SolidLine, color, color, fillRound, width, hatch.circles);
+    Draw_Arc(dc, zyr::SolidLine, color, color, fillRound, width, 0.0, 0.0, zyr::EndMark::None, zyr::EndMark::None,
+             hatch.arcs);
+    Draw_Polygon(dc, zyr::SolidLine, color, color, fill, width, hatch.polygons);
+    Draw_Polyline(dc, zyr::SolidLine, color, color, fill, width, hatch.polylines);
 }
