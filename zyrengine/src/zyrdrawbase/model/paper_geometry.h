@@ -1,0 +1,36 @@
+// Device points as the base library's geometry takes them.
+
+#pragma once
+
+#include "base/mathfunc.h"
+#include "framework/array.h"
+#include "framework/geometry.h"
+
+namespace zyr {
+
+inline T_ZYR_POINT AsReal(CPoint point)
+{
+    return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
+inline CArray<T_ZYR_POINT> AsReal(const CArray<CPoint>& points)
+{
+    CArray<T_ZYR_POINT> real;
+    real.Reserve(points.GetSize());
+    for (const CPoint point : points)
+        real.Add(AsReal(point));
+    return real;
+}
+
+/// Whether test(start, end) holds for a segment of the polyline; with `closed`, that back to the first vertex counts.
+template <class Point, class Test>
+bool AnySegment(const CArray<Point>& vertices, bool closed, const Test& test)
+{
+    for (int i = 1; i < vertices.GetSize(); ++i) {
+        if (test(vertices[i - 1], vertices[i]))
+            return true;
+    }
+    return closed && !vertices.IsEmpty() && test(vertices.GetLast(), vertices[0]);
+}
+
+} // namespace zyr
