@@ -133,7 +133,7 @@ public:
     template <zyr::UnitKind Kind, class Record>
     void DrawUnit(const typename zyr::RecordsOf<Kind>::Format& format, const zyr::Group<Kind, Record>& group) const;
     /// Paints a bitmap, centred in an area of the rectangle's size at the device origin.
-    void DrawUnit(CBitmap* bitmap, const CRect& rect) const;
+    void DrawUnit(const CBitmap* bitmap, const CRect& rect) const;
 
     CDC* GetDC() const { return m_dc; }
     void SetCDC(CDC* dc) { m_dc = dc; }
