@@ -2,8 +2,12 @@
 
 #pragma once
 
+#include "base/gsec.h"
 #include "base/polymaker.h"
 #include "zyrdrawbase/records/groups.h"
+#include "zyrdrawbase/records/string_record.h"
+
+#include <span>
 
 /// Holds no state: call the members on the class or on any instance. Lengths are real units; angles are degrees,
 /// counter-clockwise. Every point list is emptied first, and its points have z = 0.
@@ -65,4 +69,43 @@ public:
     /// shrink where an edge is too short for them. False for fewer than three vertices.
     static bool TransferRoundPolyLine(const T_ZYR_POLYLINE_R& outline, const CArray<double>& radii,
                                       T_ZYR_POLYLINE_R& result);
+
+    /// Cuts outlines into pieces without holes that cover the same area, for fills that cannot show holes. A hole
+    /// counts for every outline whose box holds its own. Without holes the outlines are copied; with them, false when
+    /// nothing is left.
+    static bool GetConvOuterPolyType_Poly(const T_ZYR_POLYGON_R_GROUP& outers, const T_ZYR_POLYGON_R_GROUP& holes,
+                                          T_ZYR_POLYGON_R_GROUP& result);
+
+    // Sections. These ask CZyrBase_Tool; "base/zyrbase_tool.h" explains the codes, sizes and results.
+
+    using Sizes = std::span<const double>;
+    using Polygons = zyr::SectionPolygons;
+
+    static int Get_SectShapeIndex(const CString& code);
+    static CString Get_SectShapeString(int index);
+
+    static bool Calc_SectRegular(const CString& code, Sizes sizes, ZYR_SECT_STIFFNESS& stiffness);
+    static bool Calc_SectRegular(int index, Sizes sizes, ZYR_SECT_STIFFNESS& stiffness);
+
+    /// A regular shape with its lower-left corner at (x, y); its first option is 1.
+    static bool Get_SectionPolygonData(const CString& code, Sizes sizes, Polygons& outer, Polygons& inner,
+                                       ZYR_GSEC_BOX& box, double x, double y, bool flip = false);
+    static bool Get_SectionPolygonData(int index, Sizes sizes, Polygons& outer, Polygons& inner, ZYR_GSEC_BOX& box,
+                                       double x, double y, bool flip = false);
+
+    /// A general section with its lower-left corner at (dx, dy), in three degrees of detail.
+    static bool Get_SectionPolygonData(const ZYR_GSEC_SHAPE_D& shape, Polygons& outer, Polygons& inner,
+                                       Polygons& secondOuter, Polygons& secondInner, CArray<ZYR_GSEC_LINE>& lines,
+                                       ZYR_GSEC_BOX& box, double dx, double dy);
+    static bool Get_SectionPolygonData(const ZYR_GSEC_SHAPE_D& shape, Polygons& outer, Polygons& inner,
+                                       Polygons& secondOuter, Polygons& secondInner, CArray<ZYR_GSEC_LINE>& lines,
+                                       CArray<ZYR_GSEC_VERTEXLINE>& vertexLines, Polygons& filling, ZYR_GSEC_BOX& box,
+                                       double dx, double dy, bool flip);
+    static bool Get_SectionPolygonDataSOD(const ZYR_GSEC_SHAPE_D& shape, CArray<int>& partIndices, Polygons& outer,
+                                          Polygons& inner, Polygons& secondOuter, Polygons& secondInner,
+                                          CArray<ZYR_GSEC_LINE>& lines, CArray<ZYR_GSEC_VERTEXLINE>& vertexLines,
+                                          Polygons& filling, ZYR_GSEC_BOX& box, double dx, double dy, bool flip);
+
+    static bool Get_SectionPolygonDataIsCalcStiffSOD(const ZYR_GSEC_SHAPE_D& shape, ST_SECT_SECTBASE_D& base);
+    static bool IsFillConcret_SRC(const T_ZYR_STR_D& code);
 };
