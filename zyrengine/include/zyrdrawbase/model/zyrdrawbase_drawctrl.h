@@ -17,6 +17,8 @@ class CZyrDrawClass_Base;
 
 namespace zyr {
 
+struct OverlapGroups;
+
 /// What a unit carries besides its format key and its primitives.
 struct UnitOptions {
     bool convertNow = false; ///< fill the unit's other copy at once, with the current paper format
@@ -142,6 +144,60 @@ public:
     /// Shows a text in the status window, if there is one.
     void MessageOut(const CString& text) const;
 
+    // The selected and the hidden keys. Any key is accepted; lists come back ascending, with their length as the result
+
+    void AddSelectedKey(UINT key) { m_selectedKeys.insert(key); }
+    void AddSelectedKey(const CArray<UINT>& keys);
+    void DelSelectedKey(UINT key) { m_selectedKeys.erase(key); }
+    void DelSelectedKey(const CArray<UINT>& keys);
+    /// Selects what is not selected, and the reverse.
+    void ReSelectedKey(UINT key);
+    void ReSelectedKey(const CArray<UINT>& keys);
+    void RemoveAllSelectedKey() { m_selectedKeys.clear(); }
+    bool IsSelected(UINT key) const { return m_selectedKeys.contains(key); }
+    void Set_SelectedKeyList(const CArray<UINT>& keys);
+    /// With onlyMovable, units whose user value is not 1 are left out.
+    int Get_SelectedKeyList(CArray<UINT>& keys, bool onlyMovable = false) const;
+    /// Replaces the selection by the selectable units that carry one of the link keys; link key 0 matches none.
+    void Set_SelectedLinkKeyList(const CArray<UINT>& linkKeys);
+    int Get_SelectedLinkKeyList(CArray<UINT>& linkKeys, bool onlyMovable = false) const;
+
+    void AddHideKey(UINT key) { m_hiddenKeys.insert(key); }
+    void AddHideKey(const CArray<UINT>& keys);
+    void DelHideKey(UINT key) { m_hiddenKeys.erase(key); }
+    void DelHideKey(const CArray<UINT>& keys);
+    void RemoveAllHideKey() { m_hiddenKeys.clear(); }
+    bool IsHideKey(UINT key) const { return m_hiddenKeys.contains(key); }
+    void Set_HideKeyList(const CArray<UINT>& keys);
+    int Get_HideKeyList(CArray<UINT>& keys) const;
+    /// Like Set_SelectedLinkKeyList: only selectable units can be hidden by link key.
+    void Set_HideLinkKeyList(const CArray<UINT>& linkKeys);
+    int Get_HideLinkKeyList(CArray<UINT>& linkKeys) const;
+
+    /// Both return whether anything was found; a miss empties `keys` and leaves `linkKey` alone.
+    bool Find_DrawKeyFromLinkKey(UINT linkKey, CArray<UINT>& keys) const;
+    bool Find_LinkKeyFromDrawKey(UINT key, UINT& linkKey) const;
+
+    // Picking and snapping, in the device units of the last conversion. Hidden units take part
+
+    UINT Get_SelectDis() const { return m_selectDistance; }
+    void Set_SelectDis(UINT distance) { m_selectDistance = distance; }
+    /// The snap distance is shared by all models.
+    static UINT Get_SnapDis();
+    static void Set_SnapDis(UINT distance);
+
+    /// The topmost selectable unit under the point; a miss leaves `key` alone. Filled shapes are hit inside too.
+    bool Get_SelectDrawUnitKey(CPoint point, UINT& key) const;
+    /// The units whose box lies inside the window, and is not the window itself.
+    int Get_IncludeKeyList(CPoint corner1, CPoint corner2, CArray<UINT>& keys, bool onlySelectable) const;
+    /// The snap point, on the paper and in real units, of the topmost unit that offers one near the point.
+    bool Get_OpjectSnapPoint(CPoint point, CPoint& snapPoint, T_ZYR_POINT& snapPointR) const;
+
+    /// Finds stacks of coincident points, lines, arrow lines or circles among the units added with userFlag, and gives
+    /// one leader for each, labelled like "x3" and sized by the format's text height. `mode` is a zyr::OverlapMode.
+    void OverlapChecking_Object(int mode, T_ZYR_DIMLEADERLINE_GROUP& leaders,
+                                const T_ZYR_DIMENSION_FORMAT& format) const;
+
     // Moving and turning
 
     /// Shifts both copies of a unit by device units (y down), or with the suffix R by real units (y up).
@@ -216,6 +272,14 @@ protected:
     bool ChkMaxDrawUnit() const;
     bool IsDebugMode() const { return m_isDebugMode; }
 
+    /// Records that two paper primitives, each given by draw key and index, coincide.
+    void InsertOverlapKey(zyr::OverlapGroups& overlaps, UINT keyA, int indexA, UINT keyB, int indexB) const;
+
+    /// Shifts a line sideways; a positive distance is to the left of its direction.
+    static void OffsetLine(T_ZYR_LINE_R& line, double distance);
+    /// Moves the end of `first` and the start of `second` to where the lines cross. False for parallel lines.
+    static bool FilletLine(T_ZYR_LINE_R& first, T_ZYR_LINE_R& second);
+
     CDC* m_dc = nullptr; ///< not owned
     UINT m_lastKey = 0;  ///< the key counter
 
@@ -227,6 +291,11 @@ private:
     template <class Format>
     void PaintUnit(const CZyrDrawClass_Base& unit, const Format& format);
     static void AddComma1000(CString& text);
+    std::set<UINT> SelectableKeysOf(const CArray<UINT>& linkKeys) const;
+    std::set<UINT> LinkKeysOf(const CArray<UINT>& keys) const;
+    bool IsPicked(const CZyrDrawClass_Base& unit, CPoint point) const;
+    template <zyr::UnitKind Kind, class Test>
+    void FindOverlaps(int mode, Test coincide, zyr::OverlapGroups& overlaps) const;
 
     std::map<UINT, std::unique_ptr<CZyrDrawClass_Base>> m_units; ///< by draw key, which is the stacking order
     std::set<UINT> m_selectedKeys;
