@@ -1,0 +1,79 @@
+// The catalogue of realistic input records, which serves the gallery, the viewer, the benchmarks and the tests.
+
+#include "samples/catalogue.h"
+
+#include "graphics/metafile.h"
+
+#include <algorithm>
+
+namespace zyr::samples {
+
+namespace {
+
+std::vector<Sample>& Samples()
+{
+    static std::vector<Sample> samples;
+    return samples;
+}
+
+} // namespace
+
+CanvasSettings Canvas::Settings() const
+{
+    return {.canvas = rect,
+            .metafile = metafile,
+            .axisMode = SectionAxes,
+            .axisStyle = AxisLines,
+            .dimLevel = 1,
+            .drawKind = 1,
+            .textHeight = 16,
+            .barMarkSize = 8,
+            .penWidth = 1,
+            .markSize = 8,
+            .lenUnit2 = 2,
+            .areaRatio = 0.8};
+}
+
+bool Sample::Draw(CDC& dc, bool metafile) const
+{
+    Alteration none = Alteration::None();
+    return draw({&dc, CRect({}, size), metafile}, none);
+}
+
+const std::vector<Sample>& Catalogue()
+{
+    return Samples();
+}
+
+Family::Family(std::string name, void (*addSamples)(const Family&)) : m_name(std::move(name))
+{
+    addSamples(*this);
+}
+
+void Family::Add(std::string name, std::function<void(const Canvas&)> draw, CSize size) const
+{
+    Register({m_name, std::move(name), size, [draw = std::move(draw)](const Canvas& canvas, Alteration&) {
+                  draw(canvas);
+                  return true;
+              }});
+}
+
+void Family::Register(Sample sample)
+{
+    const auto place = std::ranges::upper_bound(Samples(), sample.Path(), {}, &Sample::Path);
+    Samples().insert(place, std::move(sample));
+}
+
+bool WriteMetafile(const Sample& sample, const CString& path)
+{
+    constexpr double kFrameUnitsPerLogicalUnit = 25.4;
+    const CRect frame(0, 0, Round(sample.size.cx * kFrameUnitsPerLogicalUnit),
+                      Round(sample.size.cy * kFrameUnitsPerLogicalUnit));
+    CMetaFileDC dc;
+    if (!dc.CreateEnhanced(nullptr, path, frame, FromUtf8(sample.name)))
+        return false;
+    dc.SetMapMode(MM_LOENGLISH);
+    return sample.Draw(dc, true) && dc.CloseEnhanced();
+}
+
+} // namespace zyr::samples

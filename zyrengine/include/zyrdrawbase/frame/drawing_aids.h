@@ -1,0 +1,68 @@
+// Small things that every drawer needs, whatever it derives from: units, fonts, formats, backgrounds and metafiles.
+
+#pragma once
+
+#include "base/mathfunc.h"
+#include "zyrdrawbase/records/primitives.h"
+
+#include <functional>
+
+class CDC;
+
+namespace zyr {
+
+/// Lengths and angles that differ by less than this count as equal.
+inline constexpr double kTolerance = 1e-7;
+
+constexpr bool IsZero(double value)
+{
+    return value > -kTolerance && value < kTolerance;
+}
+
+constexpr double Radians(double degrees)
+{
+    return zyr_math_lib::radian(degrees);
+}
+
+constexpr double Degrees(double radians)
+{
+    return zyr_math_lib::degree(radians);
+}
+
+/// The point turned counter-clockwise about a centre.
+inline T_ZYR_POINT Rotated(const T_ZYR_POINT& point, double degrees, const T_ZYR_POINT& centre = {})
+{
+    return CZyrMathFunc::mathRotate(degrees, centre, point);
+}
+
+/// The factor that turns a length from one unit into another: 0 mm, 1 cm, 2 m, 3 in, 4 ft. 1 for any other code.
+double LengthFactor(int from, int to);
+/// The same for forces: 0 kgf, 1 tonf, 2 N, 3 kN, 4 lbf, 5 kip.
+double ForceFactor(int from, int to);
+
+/// The display font of the host's language.
+const wchar_t* FontOfLanguage();
+
+/// A transparent text in the font of the language.
+T_ZYR_TEXT_FORMAT TextFormat(COLORREF color, int height, TextAnchor anchor, int escapement = 0);
+
+/// Where a dimension line lies, in text heights; negative values put it on the other side of the measured points.
+struct DimensionOffsets {
+    double gap = 0;       ///< from a measured point to its extension line
+    double distance = 0;  ///< from there to the dimension line
+    double overshoot = 0; ///< of the extension line beyond it
+
+    constexpr DimensionOffsets operator-() const { return {-gap, -distance, -overshoot}; }
+};
+
+T_ZYR_DIMENSION_FORMAT WithOffsets(T_ZYR_DIMENSION_FORMAT format, const DimensionOffsets& offsets);
+
+/// Fills a rectangle; `yUp` for a context whose y axis points up.
+void FillBackground(CDC& dc, const CRect& rect, COLORREF color, bool yUp = false);
+
+/// Lets `draw` paint into a new enhanced metafile in units of 0.01 mm, y up, and closes it on every way out.
+/// False when the file cannot be written; when it cannot even be created, `draw` is not called.
+bool DrawIntoMetafile(const CString& path, const CRect& frame, const CString& description,
+                      const std::function<void(CDC&)>& draw);
+
+} // namespace zyr
