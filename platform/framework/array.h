@@ -101,6 +101,8 @@ public:
     iterator end() { return m_items.end(); }
     const_iterator begin() const { return m_items.begin(); }
     const_iterator end() const { return m_items.end(); }
+    std::size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
 
     bool operator==(const CArray& other) const { return m_items == other.m_items; }
 

@@ -5,14 +5,6 @@
 
 namespace {
 
-/// The "e" keeps the file from being inherited by a program that the shell starts.
-const char* StreamMode(UINT flags)
-{
-    if (!(flags & CStdioFile::modeCreate))
-        return "r+e";
-    return flags & CStdioFile::modeNoTruncate ? "ae" : "we";
-}
-
 std::string ToUtf16LittleEndian(const CString& text)
 {
     std::string bytes;
@@ -26,10 +18,11 @@ std::string ToUtf16LittleEndian(const CString& text)
 bool CStdioFile::Open(const CString& path, UINT flags)
 {
     m_stream.reset();
-    m_stream.reset(std::fopen(zyr::NativePath(path).c_str(), StreamMode(flags)));
+    // The "e" keeps the file from being inherited by a program that the shell starts.
+    m_stream.reset(std::fopen(zyr::NativePath(path).c_str(), flags & modeCreate ? "we" : "r+e"));
     m_path = path;
     m_flags = flags;
-    if (IsOpen() && (flags & typeUnicode) && std::ftell(m_stream.get()) == 0 && !WriteBytes("\xFF\xFE"))
+    if (IsOpen() && (flags & typeUnicode) && !WriteBytes("\xFF\xFE"))
         m_stream.reset();
     return IsOpen();
 }

@@ -13,11 +13,10 @@
 class CStdioFile {
 public:
     enum OpenFlags : UINT {
-        modeWrite = 0x0001,      ///< Alone: the file must exist, and is overwritten from its start.
-        modeCreate = 0x1000,     ///< Creates the file, or empties it.
-        modeNoTruncate = 0x2000, ///< With modeCreate: adds to the end of a file that exists.
-        typeText = 0x4000,       ///< Writes each "\n" as carriage return and line feed.
-        typeUnicode = 0x40000,   ///< UTF-16 little-endian, with a byte-order mark.
+        modeWrite = 0x0001,    ///< Alone: the file must exist, and is overwritten from its start.
+        modeCreate = 0x1000,   ///< Creates the file, or empties it.
+        typeText = 0x4000,     ///< Writes each "\n" as carriage return and line feed.
+        typeUnicode = 0x40000, ///< UTF-16 little-endian, with a byte-order mark.
     };
 
     virtual ~CStdioFile() = default;

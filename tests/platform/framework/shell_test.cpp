@@ -1,0 +1,68 @@
+// Message boxes, opening documents and the wait cursor.
+#include "framework/shell.h"
+#include "support/fake_desktop.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+TEST(MessageBox, GoesToTheHandlerOrElseToStandardError)
+{
+    testing::internal::CaptureStderr();
+    {
+        const zyr::test::FakeDesktop desktop;
+        AfxMessageBox(L"first");
+        EXPECT_THAT(desktop.messages, ElementsAre(L"first"));
+    }
+    AfxMessageBox(L"45° %s");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "45° %s\n");
+}
+
+TEST(ShellOpen, HandsOnAnAbsolutePath)
+{
+    const zyr::test::FakeDesktop desktop;
+    EXPECT_TRUE(zyr::ShellOpen(L"--help\\a.txt"));
+    EXPECT_FALSE(zyr::ShellOpen(L""));
+    EXPECT_THAT(desktop.openedPaths, ElementsAre(zyr::FromUtf8((fs::current_path() / "--help/a.txt").string())));
+}
+
+TEST(ShellOpen, StartsTheViewerWithThePathAsItsOneArgument)
+{
+    const zyr::test::ScratchFolder programs;
+    const std::string searchPath = std::getenv("PATH");
+    setenv("PATH", programs.Path().c_str(), 1);
+    EXPECT_FALSE(zyr::ShellOpen(L"/report.txt"));
+
+    std::ofstream(programs / "xdg-open") << "#!/bin/sh\necho \"$# $1\" > \"$0.log\"\n";
+    fs::permissions(programs / "xdg-open", fs::perms::owner_all);
+    EXPECT_TRUE(zyr::ShellOpen(L"/my report; $(exit).txt"));
+    setenv("PATH", searchPath.c_str(), 1);
+
+    const auto logged = [&] { return zyr::test::ReadFile(programs / "xdg-open.log"); };
+    for (int attempt = 0; attempt < 3000 && logged().empty(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(logged(), "1 /my report; $(exit).txt\n");
+}
+
+TEST(WaitCursor, IsShownOnceForNestedScopes)
+{
+    std::vector<bool> changes;
+    const auto former = zyr::SetWaitCursorHandler([&](bool isWaiting) { changes.push_back(isWaiting); });
+    {
+        const CWaitCursor outer;
+        {
+            const CWaitCursor inner;
+        }
+        EXPECT_THAT(changes, ElementsAre(true));
+    }
+    EXPECT_THAT(changes, ElementsAre(true, false));
+    zyr::SetWaitCursorHandler(former);
+}
+
+} // namespace
