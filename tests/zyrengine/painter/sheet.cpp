@@ -45,11 +45,7 @@ struct Describe {
     std::string operator()(const page::Rectangle& rect) const { return "rect" + Corners(rect.box); }
     std::string operator()(const page::Image& image) const { return "image" + Corners(image.box); }
     std::string operator()(const page::Pixel&) const { return {}; }
-
-    std::string operator()(const page::Ellipse& ellipse) const
-    {
-        return ellipse.box.Width() > 1 ? "ellipse" + Corners(ellipse.box) : "";
-    }
+    std::string operator()(const page::Ellipse& ellipse) const { return "ellipse" + Corners(ellipse.box); }
 
     // The vertices from left to right, since the sense of a polygon does not show.
     std::string operator()(page::Polygon polygon) const

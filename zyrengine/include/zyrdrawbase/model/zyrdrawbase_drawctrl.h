@@ -41,9 +41,6 @@ struct Margins {
     static constexpr Margins All(double fraction) { return {fraction, fraction, fraction, fraction}; }
 };
 
-/// Values of `CZyrDrawBase_DrawCtrl::m_mirrorMode`.
-enum MirrorMode : int { MirrorNone = 0, MirrorLeftRight = 1, MirrorTopBottom = 2 };
-
 /// Values of `CZyrDrawBase_DrawCtrl::m_selectionMode`: how a selected unit is shown. Higher values act as the last.
 enum SelectionMode : int {
     SelectionNotShown = 0,

@@ -11,6 +11,13 @@
 class CBitmap;
 class CDC;
 
+namespace zyr {
+
+/// How a paper format is mirrored within its rectangle. Other values do not mirror.
+enum MirrorMode : int { MirrorNone = 0, MirrorLeftRight = 1, MirrorTopBottom = 2 };
+
+} // namespace zyr
+
 /// Every drawing model holds one painter. All painting is in device units, and leaves the pen, brush, font and
 /// colours of the device context as it found them.
 ///
@@ -374,7 +381,7 @@ public:
 
     /// Expands the bulges of a polyline into arc points about 5 degrees apart.
     void ConvertToPathline(const T_ZYR_POLYLINE_R& source, T_ZYR_POLYLINE_R& target, bool closed) const;
-    /// Changes the mirroring of a paper format within rect. Modes: 1 left-right, 2 top-bottom, any other none.
+    /// Changes the mirroring of a paper format within rect from one `zyr::MirrorMode` to another.
     static void ConvertPaperFormat_Mirror(Paper& paper, const CRect& rect, int oldMode, int newMode);
 
     // Geometry in real units

@@ -5,7 +5,6 @@
 #include "zyrdrawbase/paint/paint_objects.h"
 
 #include <algorithm>
-#include <vector>
 
 using zyr::MakeBrush;
 using zyr::MakePen;
@@ -101,9 +100,8 @@ void CZyrDrawBase_DrawFunc::Draw_Line(CDC* dc, int penStyle, COLORREF color, int
         return;
 
     // LineTo leaves out the last pixel.
-    std::vector<CPoint> ends(lines.size());
-    std::ranges::transform(lines, ends.begin(), [](const T_ZYR_LINE& line) { return CPoint(line.x2, line.y2); });
-    Draw_Point(dc, color, 1, ends, ZYR_POINT_TYPE::Dot, false, color);
+    for (const T_ZYR_LINE& line : lines)
+        dc->SetPixel(line.x2, line.y2, color);
 }
 
 void CZyrDrawBase_DrawFunc::Draw_Rect(CDC* dc, const T_ZYR_DRAW_FORMAT& format, const T_ZYR_LINE& box) const

@@ -15,8 +15,6 @@ namespace {
 constexpr double kBulgeStep = 5.0; // degrees
 constexpr int kMinBulgePoints = 3;
 
-enum MirrorMode { LeftRight = 1, TopBottom = 2 };
-
 double MeanScale(const T_ZYR_PAPER_FORMAT& paper)
 {
     return (std::abs(paper.scaleX) + std::abs(paper.scaleY)) / 2.0;
@@ -220,9 +218,9 @@ void CZyrDrawBase_DrawFunc::ConvertPaperFormat_Mirror(Paper& paper, const CRect&
         origin = zyr::Truncate(nearEdge + farEdge - origin);
         scale = -scale;
     };
-    if ((oldMode == LeftRight) != (newMode == LeftRight))
+    if ((oldMode == zyr::MirrorLeftRight) != (newMode == zyr::MirrorLeftRight))
         mirror(paper.originX, paper.scaleX, rect.left, rect.right);
-    if ((oldMode == TopBottom) != (newMode == TopBottom))
+    if ((oldMode == zyr::MirrorTopBottom) != (newMode == zyr::MirrorTopBottom))
         mirror(paper.originY, paper.scaleY, rect.top, rect.bottom);
 }
 
