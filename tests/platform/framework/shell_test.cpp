@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 TEST(MessageBox, GoesToTheHandlerOrElseToStandardError)
 {
+    const auto silent = zyr::SetMessageBoxHandler({});
     testing::internal::CaptureStderr();
     {
         const zyr::test::FakeDesktop desktop;
@@ -21,6 +22,7 @@ TEST(MessageBox, GoesToTheHandlerOrElseToStandardError)
         EXPECT_THAT(desktop.messages, ElementsAre(L"first"));
     }
     AfxMessageBox(L"45° %s");
+    zyr::SetMessageBoxHandler(silent);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "45° %s\n");
 }
 
@@ -34,6 +36,7 @@ TEST(ShellOpen, HandsOnAnAbsolutePath)
 
 TEST(ShellOpen, StartsTheViewerWithThePathAsItsOneArgument)
 {
+    const auto silent = zyr::SetShellOpenHandler({});
     const zyr::test::ScratchFolder programs;
     const std::string searchPath = std::getenv("PATH");
     setenv("PATH", programs.Path().c_str(), 1);
@@ -43,6 +46,7 @@ TEST(ShellOpen, StartsTheViewerWithThePathAsItsOneArgument)
     fs::permissions(programs / "xdg-open", fs::perms::owner_all);
     EXPECT_TRUE(zyr::ShellOpen(L"/my report; $(exit).txt"));
     setenv("PATH", searchPath.c_str(), 1);
+    zyr::SetShellOpenHandler(silent);
 
     const auto logged = [&] { return zyr::test::ReadFile(programs / "xdg-open.log"); };
     for (int attempt = 0; attempt < 3000 && logged().empty(); ++attempt)
