@@ -1,0 +1,42 @@
+// The order of documents and pages on the printer.
+
+#include "graphics/printer.h"
+#include "platform/graphics/file_fields.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace zyr::test;
+
+namespace {
+
+TEST(Printer, CallsOutOfOrderFail)
+{
+    const ScratchFolder folder;
+    zyr::PrinterDC printer;
+    EXPECT_LT(printer.StartPage(), 0);
+    ASSERT_GE(printer.StartDoc(Wide(folder / "a.pdf")), 0);
+    EXPECT_LT(printer.StartDoc(Wide(folder / "b.pdf")), 0);
+    EXPECT_LT(printer.EndPage(), 0);
+    EXPECT_GE(printer.StartPage(), 0);
+    EXPECT_LT(printer.StartPage(), 0);
+    EXPECT_GE(printer.EndDoc(), 0);
+    EXPECT_LT(printer.EndDoc(), 0);
+    EXPECT_TRUE(ReadFile(folder / "a.pdf").starts_with("%PDF"));
+}
+
+TEST(Printer, FailureToCreateOrWriteIsReported)
+{
+    const ScratchFolder folder;
+    zyr::PrinterDC printer;
+    EXPECT_LT(printer.StartDoc(Wide(folder / "missing/a.pdf")), 0);
+
+    printer.StartDoc(L"/dev/full");
+    printer.StartPage();
+    printer.Ellipse(0, 0, 50, 50);
+    EXPECT_LT(printer.EndPage(), 0);
+    EXPECT_LT(printer.StartPage(), 0);
+    EXPECT_LT(printer.EndDoc(), 0);
+}
+
+} // namespace

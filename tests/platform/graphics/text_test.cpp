@@ -1,0 +1,128 @@
+// Measuring and placing of text.
+
+#include "graphics/metafile.h"
+#include "graphics/printer.h"
+#include "graphics/recording.h"
+#include "support/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace zyr;
+
+namespace {
+
+CSize Extent(const LOGFONT& font, const CString& text)
+{
+    CDC screen;
+    screen.SelectObject(CFont(font));
+    return screen.GetTextExtentPoint32W(text);
+}
+
+CBitmap Rendered(const LOGFONT& font, const CString& text)
+{
+    BitmapDC dc(200, 200);
+    dc.SelectObject(CFont(font));
+    dc.TextOutW(100, 100, text);
+    return dc.Bitmap();
+}
+
+// In Arial the em is 2048 units, the cell 2288, a digit 1139 and a blank 569; a digit of Arial Narrow is 934.
+TEST(Text, ExtentFollowsTheMetricsOfTheFace)
+{
+    EXPECT_EQ(Extent({.lfHeight = 2288, .lfFaceName = L"Arial"}, L"11 "), CSize(2847, 2288));
+    EXPECT_EQ(Extent({.lfHeight = -2048, .lfFaceName = L"Arial"}, L"11 "), CSize(2847, 2288));
+    EXPECT_EQ(Extent({.lfHeight = 2288, .lfEscapement = 900, .lfFaceName = L"A"}, L"11 "), CSize(2847, 2288));
+    EXPECT_EQ(Extent({.lfHeight = -2048, .lfFaceName = L"Arial Narrow"}, L"1").cx, 934);
+    EXPECT_EQ(Extent({}, L""), CSize(0, 16));
+    EXPECT_EQ(Extent({.lfHeight = 50, .lfWidth = 10}, L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").cx, 520);
+    EXPECT_GT(Extent({.lfHeight = 50, .lfWeight = FW_BOLD}, L"bolt").cx, Extent({.lfHeight = 50}, L"bolt").cx);
+}
+
+TEST(Text, ExtentIsTheSameOnEveryDeviceUnlessTheAttributeContextDiffers)
+{
+    BitmapDC bitmap(1, 1);
+    PrinterDC printer;
+    CMetaFileDC metafile;
+    metafile.CreateEnhanced(nullptr, {0, 0, 100, 100});
+    for (CDC* dc : std::initializer_list<CDC*>{&bitmap, &printer, &metafile}) {
+        dc->SetMapMode(MM_HIMETRIC);
+        dc->SelectObject(CFont({.lfHeight = 2288}));
+        EXPECT_EQ(dc->GetTextExtentPoint32W(L"1"), CSize(1139, 2288));
+    }
+
+    const RecordingDC fixed;
+    metafile.SetAttribDC(&fixed);
+    EXPECT_EQ(metafile.GetTextExtentPoint32W(L"1").cx, 1144);
+    EXPECT_EQ(metafile.GetOutputTextExtent(L"1").cx, 1139);
+}
+
+TEST(Text, AlignmentAndEscapementPlaceTheBox)
+{
+    const struct {
+        UINT alignment;
+        int escapement, yDirection;
+        page::Point corner;
+        double angle;
+    } cases[] = {
+        {TA_LEFT | TA_TOP, 0, 1, {0, 0}, 0},           {TA_CENTER | TA_BASELINE, 0, 1, {-10, -8}, 0},
+        {TA_RIGHT | TA_BOTTOM, 0, -1, {-20, -10}, 0},  {TA_RIGHT | TA_BOTTOM, 900, 1, {-10, 20}, 90},
+        {TA_RIGHT | TA_BOTTOM, -900, -1, {-10, 20}, 90}, {TA_RIGHT | TA_TOP, 900, -1, {0, -20}, -90},
+    };
+    for (const auto& [alignment, escapement, yDirection, corner, angle] : cases) {
+        RecordingDC dc;
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetViewportExt(1, yDirection);
+        dc.SelectObject(CFont({.lfHeight = 10, .lfEscapement = escapement}));
+        dc.SetTextAlign(alignment);
+        dc.TextOutW(0, 0, L"four");
+        EXPECT_EQ(dc.All<page::Text>().at(0).position, corner);
+        EXPECT_EQ(dc.All<page::Text>().at(0).angle, angle);
+    }
+}
+
+TEST(Text, DrawTextCentresInARectangleOfEitherOrientation)
+{
+    RecordingDC dc;
+    dc.SelectObject(CFont({.lfHeight = 10}));
+    dc.DrawText(L"four", {0, 0, 100, 50}, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SetBkMode(TRANSPARENT);
+    dc.DrawText(L"four", {0, 50, 100, 0}, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+
+    const auto texts = dc.All<page::Text>();
+    EXPECT_EQ(texts.at(0).position, (page::Point{40, 20}));
+    EXPECT_EQ(texts.at(1).position, (page::Point{40, 20}));
+    EXPECT_EQ(texts[0].background, RGB(255, 255, 255));
+    EXPECT_EQ(texts[1].background, std::nullopt);
+}
+
+TEST(Text, GlyphsStayInTheirTurnedBox)
+{
+    const int width = Extent({.lfHeight = 40}, L"HEH").cx;
+    const CRect ink = test::InkBox(Rendered({.lfHeight = 40, .lfEscapement = 900}, L"HEH"));
+    EXPECT_NEAR(ink.bottom, 100, 4);
+    EXPECT_NEAR(ink.top, 100 - width, 4);
+    EXPECT_NEAR(ink.right, 132, 1); // the baseline is 0.81 down the cell
+}
+
+TEST(Text, EveryFaceShowsGreekHangulJapaneseAndSigns)
+{
+    for (const CString face : {L"Arial", L"MS UI Gothic", L"Book Antiqua"}) {
+        const LOGFONT font{.lfHeight = 40, .lfFaceName = face};
+        const CBitmap missing = Rendered(font, L"\U0010FFF0");
+        for (const wchar_t character : CString(L"φ철鉄コ˚√■ㆍ㎡")) {
+            const CBitmap shown = Rendered(font, CString(character));
+            EXPECT_FALSE(test::InkBox(shown).IsRectEmpty() || std::ranges::equal(shown.Pixels(), missing.Pixels()))
+                << face << ' ' << CString(character);
+        }
+    }
+}
+
+TEST(Text, BrokenTextIsMeasuredLikeAnyOther)
+{
+    const std::wstring broken{L'a', wchar_t(0xD800), L'\0', L'\n', wchar_t(-1), wchar_t(0x7FFFFFFF), L'\u05D0', L'b'};
+    EXPECT_GT(Extent({.lfHeight = 20}, broken).cx, Extent({.lfHeight = 20}, L"a  b").cx);
+}
+
+} // namespace
