@@ -5,6 +5,7 @@
 #include "samples/alteration.h"
 #include "zyrdrawbase/records/canvas.h"
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ public:
     Family(std::string name, void (*addSamples)(const Family&));
 
     /// `draw(canvas, record)` returns nothing, or false for a failure.
-    template <class Record, class Draw>
+    template <class Record, std::invocable<const Canvas&, Record&> Draw>
     void Add(std::string name, Record record, Draw draw, CSize size = kDefaultSize) const
     {
         Register({m_name, std::move(name), size, [record, draw](const Canvas& canvas, Alteration& alteration) {

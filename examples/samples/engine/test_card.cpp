@@ -105,7 +105,7 @@ private:
         m_dc.Ellipse(X(660), Y(68), X(756), Y(120));
         m_dc.PatBlt(X(560), Y(180), X(20), Y(-44));
 
-        Selection dashes(m_dc, Pen(PS_DASHDOT, 0, kRed));
+        Selection dashes(m_dc, Pen(PS_DASHDOT, 1, kRed));
         Selection hollow(m_dc, CBrush::Hollow());
         m_dc.Rectangle(X(592), Y(136), X(680), Y(180));
         m_dc.Ellipse(X(700), Y(130), X(756), Y(186));

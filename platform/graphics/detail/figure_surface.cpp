@@ -11,6 +11,7 @@ namespace {
 // All in pixels.
 constexpr double kSheetMargin = 32;
 constexpr double kMaxStrokeWidth = 30000;
+constexpr double kMaxDashedSpan = 100000; // on a sheet so absurdly large, dashes would only exhaust the memory
 constexpr double kMinEm = 1.0 / 32;
 constexpr double kMaxEm = 16000;
 
@@ -139,7 +140,8 @@ void FigureSurface::StrokeClipped(Figure figure, page::Stroke stroke)
 
     std::vector<Figure> pieces;
     for (LineRun& run : ClipPolyline(figure.points, Reach(stroke))) {
-        if (IsDashed(stroke))
+        const page::Box span = BoxAround(run.points);
+        if (IsDashed(stroke) && span.Width() + span.Height() < kMaxDashedSpan)
             AppendDashes(pieces, run, stroke.style, std::max(m_sheet.dashUnit, std::floor(stroke.width)));
         else
             pieces.push_back({std::move(run.points)});

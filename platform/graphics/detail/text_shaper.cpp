@@ -28,7 +28,7 @@ constexpr Substitute kSubstitutes[] = {
     {L"Courier New", "Liberation Mono"},         {L"MS UI Gothic", "IPAPGothic"},
     {L"Times New Roman", "Liberation Serif"},
 };
-constexpr const char* kFallbackFamilies = "Liberation Sans,IPAPGothic,NanumGothic,DejaVu Sans";
+constexpr const char* kFallbackFamilies = "Liberation Sans,IPAGothic,NanumGothic,DejaVu Sans";
 
 template <auto release>
 struct Releaser {

@@ -42,8 +42,8 @@ TEST_F(BitmapFile, BmpHas32BitRowsFromTheBottom)
     const std::string bytes = SavedBmp();
     ASSERT_EQ(bytes.size(), 54u + 4 * 3 * 2);
     EXPECT_THAT(bytes, StartsWith("BM"));
-    const std::pair<int, int> fields[] = {{2, 78}, {10, 54},           {14, 40}, {18, 3},
-                                          {22, 2}, {26, 32 << 16 | 1}, {30, 0},  {34, 24}, {54, 0x010203}};
+    const std::pair<int, int> fields[] = {{2, 78}, {10, 54}, {14, 40},      {18, 3}, {22, 2}, {26, 32 << 16 | 1},
+                                          {30, 0}, {34, 24}, {54, 0x010203}};
     for (const auto& [offset, value] : fields)
         EXPECT_EQ(Field(bytes, offset), value) << offset;
     EXPECT_EQ(Loaded(bytes).GetPixel(0, 1), RGB(1, 2, 3));

@@ -73,8 +73,11 @@ TEST(DC, PlainPenIsDashedOnlyUpToOneDevicePixel)
 {
     const struct {
         int mode, width, style;
-    } cases[] = {{MM_TEXT, -4, PS_DOT}, {MM_TEXT, 1, PS_DOT},       {MM_TEXT, 2, PS_SOLID},
-                 {MM_HIMETRIC, 26, PS_DOT}, {MM_HIMETRIC, 53, PS_SOLID}};
+    } cases[] = {{MM_TEXT, -4, PS_DOT},
+                 {MM_TEXT, 1, PS_DOT},
+                 {MM_TEXT, 2, PS_SOLID},
+                 {MM_HIMETRIC, 26, PS_DOT},
+                 {MM_HIMETRIC, 53, PS_SOLID}};
     for (const auto& [mode, width, style] : cases) {
         RecordingDC dc;
         dc.SetMapMode(mode);

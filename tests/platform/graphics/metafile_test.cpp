@@ -83,6 +83,11 @@ TEST(Metafile, DashesAreSegmentsAndStopNearTheFrame)
     const auto dashes = Records(dc.CloseEnhanced(), Polyline);
     EXPECT_LT(dashes.size(), 10u);
     EXPECT_THAT(Fields(dashes.at(1), 28, 4), ElementsAre(635, 0, 1111, 0)); // 24 to 42 ninety-sixths of an inch
+
+    dc.CreateEnhanced(nullptr, {0, 0, INT_MAX, 100});
+    dc.SelectObject(CPen(PS_DOT, 1, 0));
+    dc.LineTo(INT_MAX, 0);
+    EXPECT_EQ(Records(dc.CloseEnhanced(), Polyline).size(), 1u);
 }
 
 // In Arial the em is 2048 units, the ascent 1854 and a digit 1139.

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 namespace {
 
 constexpr double kHimetricPerPixel = 2540.0 / 96;
-constexpr int kTolerance = 10; // stray pixels
+constexpr int kTolerance = 25; // stray pixels; a missing word of five small letters makes three times as many
 
 void DrawInHimetric(CDC& dc)
 {

@@ -66,9 +66,12 @@ TEST(Text, AlignmentAndEscapementPlaceTheBox)
         page::Point corner;
         double angle;
     } cases[] = {
-        {TA_LEFT | TA_TOP, 0, 1, {0, 0}, 0},           {TA_CENTER | TA_BASELINE, 0, 1, {-10, -8}, 0},
-        {TA_RIGHT | TA_BOTTOM, 0, -1, {-20, -10}, 0},  {TA_RIGHT | TA_BOTTOM, 900, 1, {-10, 20}, 90},
-        {TA_RIGHT | TA_BOTTOM, -900, -1, {-10, 20}, 90}, {TA_RIGHT | TA_TOP, 900, -1, {0, -20}, -90},
+        {TA_LEFT | TA_TOP, 0, 1, {0, 0}, 0},
+        {TA_CENTER | TA_BASELINE, 0, 1, {-10, -8}, 0},
+        {TA_RIGHT | TA_BOTTOM, 0, -1, {-20, -10}, 0},
+        {TA_RIGHT | TA_BOTTOM, 900, 1, {-10, 20}, 90},
+        {TA_RIGHT | TA_BOTTOM, -900, -1, {-10, 20}, 90},
+        {TA_RIGHT | TA_TOP, 900, -1, {0, -20}, -90},
     };
     for (const auto& [alignment, escapement, yDirection, corner, angle] : cases) {
         RecordingDC dc;
