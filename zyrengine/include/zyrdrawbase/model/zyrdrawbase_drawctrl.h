@@ -6,9 +6,9 @@
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 #include "zyrdrawbase/records/groups.h"
 
-#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CBitmap;
 class CDC;
@@ -281,6 +281,12 @@ protected:
     UINT m_lastKey = 0;  ///< the key counter
 
 private:
+    struct StoredUnit {
+        UINT key;
+        std::unique_ptr<CZyrDrawClass_Base> unit;
+    };
+
+    std::vector<StoredUnit>::const_iterator FirstUnitFrom(UINT key) const;
     UINT StoreUnit(std::unique_ptr<CZyrDrawClass_Base> unit);
     void PaintSelectedUnit(CZyrDrawClass_Base& unit);
     void PaintPointsWithRim(const CZyrDrawClass_Base& unit, T_ZYR_DRAW_FORMAT format);
@@ -294,7 +300,7 @@ private:
     template <zyr::UnitKind Kind, class Test>
     void FindOverlaps(int mode, Test coincide, zyr::OverlapGroups& overlaps) const;
 
-    std::map<UINT, std::unique_ptr<CZyrDrawClass_Base>> m_units; ///< by draw key, which is the stacking order
+    std::vector<StoredUnit> m_units; ///< in ascending order of keys, which is the stacking order
     std::set<UINT> m_selectedKeys;
     std::set<UINT> m_hiddenKeys;
     UINT m_selectDistance = 1; ///< base of the pick tolerance, in device units

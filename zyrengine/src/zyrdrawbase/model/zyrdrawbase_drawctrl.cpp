@@ -5,6 +5,8 @@
 #include "window/wnd.h"
 #include "zyrdrawbase/model/zyrdrawclass_base.h"
 
+#include <algorithm>
+
 CZyrDrawBase_DrawCtrl::CZyrDrawBase_DrawCtrl() = default;
 
 CZyrDrawBase_DrawCtrl::~CZyrDrawBase_DrawCtrl() = default;
@@ -15,7 +17,7 @@ UINT CZyrDrawBase_DrawCtrl::StoreUnit(std::unique_ptr<CZyrDrawClass_Base> unit)
         ++m_lastKey;
     if (!ChkMaxDrawUnit())
         return 0;
-    m_units.emplace_hint(m_units.end(), m_lastKey, std::move(unit));
+    m_units.push_back({m_lastKey, std::move(unit)});
     return m_lastKey;
 }
 
@@ -40,8 +42,13 @@ CZyrDrawClass_Base* CZyrDrawBase_DrawCtrl::Get_DrawClass(UINT key)
 
 const CZyrDrawClass_Base* CZyrDrawBase_DrawCtrl::Get_DrawClass(UINT key) const
 {
-    const auto entry = m_units.find(key);
-    return entry == m_units.end() ? nullptr : entry->second.get();
+    const auto entry = FirstUnitFrom(key);
+    return entry != m_units.end() && entry->key == key ? entry->unit.get() : nullptr;
+}
+
+auto CZyrDrawBase_DrawCtrl::FirstUnitFrom(UINT key) const -> std::vector<StoredUnit>::const_iterator
+{
+    return std::ranges::lower_bound(m_units, key, {}, &StoredUnit::key);
 }
 
 UINT CZyrDrawBase_DrawCtrl::Get_FinalEntityNum() const
@@ -69,13 +76,17 @@ void CZyrDrawBase_DrawCtrl::DelDrawUnit(UINT key)
 {
     m_selectedKeys.erase(key);
     m_hiddenKeys.erase(key);
-    m_units.erase(key);
+    if (Get_DrawClass(key))
+        m_units.erase(FirstUnitFrom(key));
 }
 
 void CZyrDrawBase_DrawCtrl::DelDrawUnit(const CArray<UINT>& keys)
 {
-    for (const UINT key : keys)
-        DelDrawUnit(key);
+    const std::set<UINT> doomed(keys.begin(), keys.end());
+    const auto isDoomed = [&doomed](UINT key) { return doomed.contains(key); };
+    std::erase_if(m_selectedKeys, isDoomed);
+    std::erase_if(m_hiddenKeys, isDoomed);
+    std::erase_if(m_units, [&isDoomed](const StoredUnit& entry) { return isDoomed(entry.key); });
 }
 
 void CZyrDrawBase_DrawCtrl::RemoveDrawData(bool formats, bool units, bool paper)
@@ -124,7 +135,7 @@ void CZyrDrawBase_DrawCtrl::Copy(const CZyrDrawBase_DrawCtrl* source)
     m_units.clear();
     m_lastKey = source->m_lastKey;
     for (const auto& [key, unit] : source->m_units)
-        m_units.emplace_hint(m_units.end(), key, unit->Clone());
+        m_units.push_back({key, unit->Clone()});
     m_selectedKeys = source->m_selectedKeys;
     m_hiddenKeys = source->m_hiddenKeys;
 }

@@ -62,8 +62,8 @@ void CZyrDrawBase_DrawCtrl::RotateData(double angle, double pivotX, double shift
 void CZyrDrawBase_DrawCtrl::RotateDrawData(double angle, double pivotX, double shiftY, UINT& key)
 {
     const auto turn = [=](auto& x, auto& y) { RotateData(angle, pivotX, shiftY, x, y); };
-    for (auto entry = m_units.lower_bound(key); entry != m_units.end(); ++entry) {
-        zyr::VisitEntity(*entry->second, [&turn]<class Unit>(Unit& unit) {
+    for (auto entry = FirstUnitFrom(key); entry != m_units.end(); ++entry) {
+        zyr::VisitEntity(*entry->unit, [&turn]<class Unit>(Unit& unit) {
             if constexpr (IsTurned(Unit::kKind))
                 zyr::ForEachPointOf(turn, unit.m_paper.items, unit.m_real.items);
         });

@@ -216,5 +216,5 @@ int CZyrDrawBase_DrawCtrl::Get_IncludeKeyList(CPoint corner1, CPoint corner2, CA
 bool CZyrDrawBase_DrawCtrl::Get_OpjectSnapPoint(CPoint point, CPoint& snapPoint, T_ZYR_POINT& snapPointR) const
 {
     return std::any_of(m_units.rbegin(), m_units.rend(),
-                       [&](const auto& entry) { return entry.second->IsSnapCheck(point, snapPoint, snapPointR); });
+                       [&](const auto& entry) { return entry.unit->IsSnapCheck(point, snapPoint, snapPointR); });
 }
