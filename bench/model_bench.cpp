@@ -31,10 +31,7 @@ void AddFitConvertDraw(benchmark::State& state)
     CZyrDrawBase_DrawCtrl model;
     model.SetCDC(&dc);
     for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
         model.RemoveDrawData();
-        state.ResumeTiming();
-
         model.m_drawFormats = {{Concrete, {}}, {Bar, {.isFill = true}}};
         for (int column = 0; column < units / kUnitsPerColumn; ++column) {
             const auto [row, place] = std::div(column, kColumnsPerRow);
