@@ -1,0 +1,19 @@
+// The two file formats of a document.
+
+#pragma once
+
+#include "office/detail/container.h"
+#include "office/detail/document.h"
+
+namespace zyr::office {
+
+struct DocumentFormat {
+    LPCWSTR extension;
+    bool needsApplication;
+    FileImage (*write)(const Document&);
+};
+
+FileImage WriteRtf(const Document& document);
+FileImage WriteDocx(const Document& document);
+
+} // namespace zyr::office

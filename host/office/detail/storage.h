@@ -1,0 +1,22 @@
+// Reading and writing whole files, and showing them to the user.
+
+#pragma once
+
+#include "framework/cstring.h"
+#include "office/detail/container.h"
+
+namespace zyr::office {
+
+/// No bytes for a path that is not a readable, regular file.
+std::string LoadFile(const CString& path);
+
+/// The file appears whole or not at all: on false, an earlier file of that name is as it was.
+bool StoreFile(const CString& path, const FileImage& image);
+
+/// Stores the file in the folder, under `name` or an unused variant of it, and opens it. False when it was not stored.
+bool StoreAndOpen(const CString& folder, const CString& name, const FileImage& image);
+
+/// Appends the extension, which has its dot, unless the path ends with it.
+CString WithExtension(const CString& path, const CString& extension);
+
+} // namespace zyr::office
