@@ -1,0 +1,134 @@
+// Where files go, when they are opened, and what a failure leaves behind.
+
+#include "base/filectrl.h"
+#include "framework/path.h"
+#include "office/msexcel.h"
+#include "office/msword.h"
+#include "office/office_setup.h"
+#include "office/workbook_library.h"
+#include "support/fake_desktop.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using zyr::test::ReadFile;
+
+/// Until the end of the scope, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_formerLimit);
+        const rlimit limit{64, m_formerLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_formerLimit);
+        std::signal(SIGXFSZ, m_formerHandler);
+    }
+
+private:
+    rlimit m_formerLimit{};
+    void (*m_formerHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Saving : public testing::Test {
+protected:
+    Saving() { excel.AddBook(); }
+    ~Saving() override { zyr::Office() = {}; }
+
+    CString Path(const char* name) const { return zyr::FromUtf8((folder / name).string()); }
+    bool SaveExcel(const CString& path) { return excel.SaveAs(excel.GetBookName(), path, L""); }
+
+    zyr::test::FakeDesktop desktop;
+    const zyr::test::ScratchFolder folder;
+    const zyr::xl::BookPtr book{xlCreateBookW()};
+    zyr::xl::Sheet& sheet = *book->addSheet(L"C1");
+    CMSExcel excel;
+};
+
+TEST_F(Saving, AFailedSaveIsReportedAndLeavesTheEarlierFileWhole)
+{
+    const char* const names[] = {"a.xls", "a.xlsx", "a.rtf", "a.docx"};
+    for (const char* name : names)
+        std::ofstream(folder / name) << "earlier";
+    std::vector<bool> results;
+    {
+        const FullDisk fullDisk;
+        CMSWordRTF rtf;
+        CMSWord word;
+        rtf.SetVisible(1);
+        word.SetVisible(1);
+        results = {book->save(Path("a.xls")), SaveExcel(Path("a")), rtf.SaveAs(Path("a")), word.SaveAs(Path("a"))};
+    }
+    EXPECT_THAT(results, testing::Each(false));
+    EXPECT_FALSE(CMSWord().SaveAs(Path("a"), 0));
+    for (const char* name : names)
+        EXPECT_EQ(ReadFile(folder / name), "earlier") << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 4);
+    EXPECT_THAT(desktop.openedPaths, IsEmpty());
+}
+
+TEST_F(Saving, ContentBeyondTheLastRowFailsTheSave)
+{
+    EXPECT_TRUE(sheet.writeStr(65'535, 255, L"last"));
+    EXPECT_FALSE(sheet.setRow(65'536, 13.5));
+    EXPECT_TRUE(book->save(Path("a.xls")));
+    EXPECT_FALSE(sheet.writeStr(65'536, 0, L"lost"));
+    EXPECT_FALSE(book->save(Path("a.xls")));
+
+    EXPECT_TRUE(excel.SetValue(1'048'575, 0, L"last"));
+    EXPECT_TRUE(SaveExcel(Path("a")));
+    EXPECT_FALSE(excel.CutPasteRow(L"Sheet1", 1, 2, L"Sheet1", 1'048'575));
+    EXPECT_FALSE(excel.SetVisible(1));
+    EXPECT_THAT(desktop.openedPaths, IsEmpty());
+}
+
+TEST_F(Saving, AVisibleWorkbookOpensUnderAnUnusedNameInTheHostsFolder)
+{
+    EXPECT_TRUE(excel.SetVisible(0));
+    EXPECT_TRUE(excel.SetVisible(1));
+    EXPECT_TRUE(excel.SetVisible(1));
+    const CString stem = CFileCtrl::GetVELDOFolder() + L"/ExcelReport";
+    EXPECT_THAT(desktop.openedPaths, ElementsAre(stem + L".xlsx", stem + L"(1).xlsx"));
+    EXPECT_TRUE(zyr::PathExists(stem + L"(1).xlsx"));
+}
+
+TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolder)
+{
+    EXPECT_TRUE(CMSWord().SaveAs(Path("hidden")));
+    CMSWord().WriteString(L"neither shown nor saved");
+    {
+        CMSWord word;
+        word.SetVisible(1);
+        EXPECT_THAT(desktop.openedPaths, IsEmpty());
+        EXPECT_TRUE(word.SaveAs(Path("C1.v2"), 1));
+    }
+    CMSWordRTF().SetVisible(1);
+    ASSERT_THAT(desktop.openedPaths, ElementsAre(Path("C1.v2.docx"), zyr::TempFolder() + L"Document.rtf"));
+    EXPECT_THAT(ReadFile(zyr::NativePath(desktop.openedPaths[1])), testing::StartsWith("{\\rtf1"));
+}
+
+TEST_F(Saving, WithoutTheApplicationsOnlyRtfCanBeWritten)
+{
+    zyr::Office() = {.hasWorkbookLibrary = false, .hasSpreadsheet = false, .hasWordProcessor = false};
+    EXPECT_EQ(xlCreateBookW(), nullptr);
+
+    CMSExcel missing;
+    missing.AddBook();
+    EXPECT_FALSE(missing.IsExcel() || missing.SetValue(1, 1, L"a") || missing.SetVisible(1));
+    EXPECT_FALSE(CMSWord().IsExistWordApplication() || CMSWord().SaveAs(Path("a")));
+    EXPECT_TRUE(CMSWordRTF().SaveAs(Path("a")));
+}
+
+} // namespace
