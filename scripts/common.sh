@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(
     g++ cmake ninja-build pkg-config ccache lld
-    libcairo2-dev libpango1.0-dev libjpeg-dev libfmt-dev libpolyclipping-dev libgsf-1-dev libx11-dev
+    libcairo2-dev libpango1.0-dev libjpeg-dev libfmt-dev libpolyclipping-dev libgsf-1-dev zlib1g-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-crosextra-carlito fonts-ipafont-gothic fonts-nanum fonts-dejavu-core
 )

@@ -140,7 +140,8 @@ bool CMSExcel::SaveAs(const CString& bookName, const CString& path, const CStrin
 
 bool CMSExcel::SetVisible(int visible)
 {
-    return !visible || (m_book && StoreAndOpen(CFileCtrl::GetVELDOFolder(), CString(L"ExcelReport") + kExtension, WriteXlsx(*m_book)));
+    return !visible || (m_book && StoreAndOpen(CFileCtrl::GetVELDOFolder(), CString(L"ExcelReport") + kExtension,
+                                               WriteXlsx(*m_book)));
 }
 
 void CMSExcel::Close()
@@ -296,8 +297,9 @@ void CMSExcel::CellLine(int firstRow, int firstColumn, int lastRow, int lastColu
                         int weight)
 {
     const auto draw = [&](CellEdge side, const CellRange& cells) {
-        Reformat(ActiveSheet(), cells,
-                 [&](CellFormat& format) { format.borders[side] = {ToLineStyle(line, weight), color}; });
+        Reformat(ActiveSheet(), cells, [&](CellFormat& format) {
+            format.borders[side] = {ToLineStyle(line, weight), color};
+        });
     };
     if (edge == EdgeLeft)
         draw(LeftEdge, {firstRow, firstColumn, lastRow, firstColumn});
@@ -327,7 +329,8 @@ bool CMSExcel::AddPicture(const CString& path, int row, int column, float width,
 {
     rowCount = 0;
     Worksheet* sheet = ActiveSheet();
-    if (!sheet || !sheet->AddFigure({LoadPicture(path), row, column, width * kPointsPerMillimetre, height * kPointsPerMillimetre}))
+    if (!sheet || !sheet->AddFigure(
+                      {LoadPicture(path), row, column, width * kPointsPerMillimetre, height * kPointsPerMillimetre}))
         return false;
     rowCount = sheet->BottomOf(sheet->Figures().back()).index - row + 1;
     return true;

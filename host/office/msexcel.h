@@ -103,6 +103,7 @@ public:
 
     void SetHorAlign(int firstRow, int firstColumn, int lastRow, int lastColumn, int alignment);
     void SetTextColor(int firstRow, int firstColumn, int lastRow, int lastColumn, COLORREF color);
+    void SetTextColor(int row, int column, COLORREF color) { SetTextColor(row, column, row, column, color); }
     void SetBackColor(int firstRow, int firstColumn, int lastRow, int lastColumn, COLORREF color);
     void SetFontBold(int firstRow, int firstColumn, int lastRow, int lastColumn, bool bold);
     /// Draws one Edge of the range's outline as a Line; any other line code removes it. A continuous line of a weight

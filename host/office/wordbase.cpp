@@ -99,7 +99,8 @@ CWordBase::~CWordBase()
         return;
     try {
         ComposeHeaderAndFooter();
-        if (!StoreAndOpen(zyr::TempFolder(), CString(L"Document") + m_format.extension, m_format.write(m_editor->Content())))
+        if (!StoreAndOpen(zyr::TempFolder(), CString(L"Document") + m_format.extension,
+                          m_format.write(m_editor->Content())))
             std::cerr << "The document could not be saved in the temporary folder.\n";
     } catch (const std::exception& error) {
         std::cerr << "The document could not be shown: " << error.what() << '\n';
@@ -139,7 +140,8 @@ void CWordBase::AddStyle2(const CString& name)
 CString CWordBase::GetBaseStyleName(const CString& style) const
 {
     const Document& document = m_editor->Content();
-    return document.FindStyle(style).value_or(kNormalStyle) == kNormalStyle ? CString() : document.styles[kNormalStyle].name;
+    return document.FindStyle(style).value_or(kNormalStyle) == kNormalStyle ? CString()
+                                                                            : document.styles[kNormalStyle].name;
 }
 
 void CWordBase::SetStyle_Font(const CString& style, const CString& face, float size, bool bold, bool italic,

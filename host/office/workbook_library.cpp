@@ -82,7 +82,8 @@ public:
         if (!m_sheet.SetText(row, column, office::RichText(text.View())))
             return false;
         const office::CellFormat& standard = m_book.DefaultFormat();
-        m_sheet.SetFormat(row, column, format ? static_cast<const ModelFormat*>(format)->Value(standard.font) : standard);
+        m_sheet.SetFormat(row, column,
+                          format ? static_cast<const ModelFormat*>(format)->Value(standard.font) : standard);
         return true;
     }
 

@@ -35,6 +35,16 @@ void PlaceSpanningCell(PlacedCell& placed, const Table& table, std::size_t row)
     }
 }
 
+std::array<TableBorder, 4> BordersAround(const PlacedCell& cell, const Table& table, std::size_t row)
+{
+    const bool reachesBottom = row + 1 == table.rows.size() || cell.merge == VerticalMerge::First;
+    const bool reachesRight = cell.firstColumn + cell.columns == std::ssize(table.columnWidths);
+    return {table.borders[row == 0 ? TopBorder : BetweenRows],
+            table.borders[cell.firstColumn == 0 ? LeftBorder : BetweenColumns],
+            table.borders[reachesBottom ? BottomBorder : BetweenRows],
+            table.borders[reachesRight ? RightBorder : BetweenColumns]};
+}
+
 } // namespace
 
 bool TableCell::IsEmpty() const
@@ -61,6 +71,8 @@ std::vector<PlacedCell> Table::PlaceRow(std::size_t row) const
         if (placed.back().paragraphs.empty())
             placed.back().paragraphs.push_back(cell.IsEmpty() ? &cell.paragraphs.front() : &kEmptyParagraph);
     }
+    for (PlacedCell& cell : placed)
+        cell.borders = BordersAround(cell, *this, row);
     return placed;
 }
 

@@ -20,7 +20,8 @@ inline constexpr int kTextWidth = 440 * kTwipsPerPoint;
 inline constexpr int kSideMargin = (kPageWidth - kTextWidth) / 2;
 inline constexpr int kTopAndBottomMargin = 1588;
 inline constexpr int kHeaderDistance = 737;
-inline constexpr int kCellPadding = 60;
+inline constexpr int kCellSidePadding = 60;
+inline constexpr int kCellTopAndBottomPadding = 20;
 inline constexpr int kSingleLine = 240;
 inline constexpr int kListLevels = 9;
 inline constexpr int kNormalStyle = 0;
@@ -119,6 +120,7 @@ struct PlacedCell {
     int width = 0;
     VerticalMerge merge = VerticalMerge::None;
     std::optional<COLORREF> shading;
+    std::array<TableBorder, 4> borders; ///< by TableEdge
     std::vector<const Paragraph*> paragraphs;
 };
 

@@ -155,7 +155,7 @@ int DocumentEditor::AvailableWidth()
     int width = kTextWidth;
     if (m_cell) {
         const std::vector<int>& widths = LastTable()->columnWidths;
-        width = widths[std::min(m_cell->column, widths.size() - 1)] - 2 * kCellPadding;
+        width = widths[std::min(m_cell->column, widths.size() - 1)] - 2 * kCellSidePadding;
     }
     return width - indents.left - indents.right;
 }

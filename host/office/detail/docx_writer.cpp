@@ -77,7 +77,10 @@ void WriteStyleLayout(XmlWriter& xml, const ParagraphStyle& style, std::optional
         Value(Value(xml.Open("w:numPr"), "w:ilvl", *listLevel), "w:numId", kListNumber).Close();
     WriteTabStops(xml, style.tabStops);
     if (const auto& spacing = style.spacing) {
-        xml.Empty("w:spacing", {{"w:before", spacing->before}, {"w:after", spacing->after}, {"w:line", spacing->line}, {"w:lineRule", "auto"}});
+        xml.Empty("w:spacing", {{"w:before", spacing->before},
+                                {"w:after", spacing->after},
+                                {"w:line", spacing->line},
+                                {"w:lineRule", "auto"}});
     }
     if (style.indents)
         WriteIndents(xml, *style.indents);
@@ -90,7 +93,8 @@ void WriteStyleLayout(XmlWriter& xml, const ParagraphStyle& style, std::optional
 void WriteStyleFont(XmlWriter& xml, const Font& font)
 {
     xml.Open("w:rPr");
-    xml.Empty("w:rFonts", {{"w:ascii", font.face}, {"w:hAnsi", font.face}, {"w:eastAsia", font.face}, {"w:cs", font.face}});
+    xml.Empty("w:rFonts",
+              {{"w:ascii", font.face}, {"w:hAnsi", font.face}, {"w:eastAsia", font.face}, {"w:cs", font.face}});
     Value(xml, "w:b", font.bold);
     Value(xml, "w:i", font.italic);
     Value(xml, "w:color", HexColor(font.color));
@@ -104,7 +108,9 @@ std::string StylesXml(const Document& document)
     for (int number = 0; number < std::ssize(document.styles); ++number) {
         const ParagraphStyle& style = document.styles[number];
         const bool isNormal = number == kNormalStyle;
-        xml.Open("w:style", {{"w:type", "paragraph"}, {isNormal ? "w:default" : "w:customStyle", 1}, {"w:styleId", StyleId(number)}});
+        xml.Open(
+            "w:style",
+            {{"w:type", "paragraph"}, {isNormal ? "w:default" : "w:customStyle", 1}, {"w:styleId", StyleId(number)}});
         Value(xml, "w:name", style.name);
         if (!isNormal)
             Value(xml, "w:basedOn", StyleId(kNormalStyle));
@@ -147,13 +153,15 @@ std::string SettingsXml()
 {
     return NewPart("w:settings")
         .Open("w:compat")
-        .Empty("w:compatSetting", {{"w:name", "compatibilityMode"}, {"w:uri", "http://schemas.microsoft.com/office/word"}, {"w:val", 15}})
+        .Empty("w:compatSetting",
+               {{"w:name", "compatibilityMode"}, {"w:uri", "http://schemas.microsoft.com/office/word"}, {"w:val", 15}})
         .Finish();
 }
 
 std::string PropertiesXml(const Document& document)
 {
-    return XmlWriter("Properties", {{"xmlns", "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties"}})
+    return XmlWriter("Properties",
+                     {{"xmlns", "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties"}})
         .Text("Application", ToUtf8(document.program))
         .Finish();
 }
@@ -206,15 +214,25 @@ private:
     static void WriteTableProperties(XmlWriter& xml, const Table& table)
     {
         const auto width = std::accumulate(table.columnWidths.begin(), table.columnWidths.end(), std::int64_t{0});
-        xml.Open("w:tblPr").Empty("w:tblW", {{"w:w", width}, {"w:type", "dxa"}}).Open("w:tblBorders");
-        for (std::size_t edge = 0; edge < table.borders.size(); ++edge) {
-            const TableBorder& border = table.borders[edge];
-            xml.Empty(kEdgeNames[edge], {{"w:val", kLineNames[static_cast<int>(border.line)]}, {"w:sz", border.width}, {"w:color", HexColor(border.color)}});
+        xml.Open("w:tblPr").Empty("w:tblW", {{"w:w", width}, {"w:type", "dxa"}});
+        WriteBorders(xml, "w:tblBorders", table.borders);
+        xml.Empty("w:tblLayout", {{"w:type", "fixed"}}).Open("w:tblCellMar");
+        for (const TableEdge edge : {TopBorder, LeftBorder, BottomBorder, RightBorder}) {
+            const int padding = edge == LeftBorder || edge == RightBorder ? kCellSidePadding : kCellTopAndBottomPadding;
+            xml.Empty(kEdgeNames[edge], {{"w:w", padding}, {"w:type", "dxa"}});
         }
-        xml.Close().Empty("w:tblLayout", {{"w:type", "fixed"}}).Open("w:tblCellMar");
-        for (const TableEdge edge : {LeftBorder, RightBorder})
-            xml.Empty(kEdgeNames[edge], {{"w:w", kCellPadding}, {"w:type", "dxa"}});
         xml.Close(2);
+    }
+
+    static void WriteBorders(XmlWriter& xml, std::string_view element, std::span<const TableBorder> borders)
+    {
+        xml.Open(element);
+        for (std::size_t edge = 0; edge < borders.size(); ++edge) {
+            const auto& [line, width, color] = borders[edge];
+            xml.Empty(kEdgeNames[edge],
+                      {{"w:val", kLineNames[static_cast<int>(line)]}, {"w:sz", width}, {"w:color", HexColor(color)}});
+        }
+        xml.Close();
     }
 
     void WriteCell(const PlacedCell& cell)
@@ -224,6 +242,8 @@ private:
             Value(m_xml, "w:gridSpan", cell.columns);
         if (cell.merge != VerticalMerge::None)
             Value(m_xml, "w:vMerge", cell.merge == VerticalMerge::First ? "restart" : "continue");
+        // Where two tables touch, some programs apply the borders of the first to both.
+        WriteBorders(m_xml, "w:tcBorders", cell.borders);
         if (cell.shading)
             m_xml.Empty("w:shd", {{"w:val", "clear"}, {"w:color", "auto"}, {"w:fill", HexColor(*cell.shading)}});
         Value(m_xml, "w:vAlign", "center").Close();

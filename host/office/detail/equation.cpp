@@ -231,7 +231,8 @@ private:
         std::size_t end = 0;
         while (end < text.size() && text[end] != L'(') {
             const bool namesBracket = text[end] == L'\\' && end > 0 && text[end - 1] == L'c' && end + 1 < text.size();
-            if (text[end] == L' ' && !text.substr(end + 1).starts_with(L'\\') && !text.substr(end + 1).starts_with(L'('))
+            if (text[end] == L' ' && !text.substr(end + 1).starts_with(L'\\') &&
+                !text.substr(end + 1).starts_with(L'('))
                 break;
             end += namesBracket ? 2 : 1;
         }

@@ -38,8 +38,8 @@ FileImage Package::Finish()
 {
     for (const auto& [owner, relationships] : m_relationships)
         StoreRelationships(owner, relationships);
-    m_contentTypes.Empty(
-        "Default", {{"Extension", "rels"}, {"ContentType", "application/vnd.openxmlformats-package.relationships+xml"}});
+    m_contentTypes.Empty("Default", {{"Extension", "rels"},
+                                     {"ContentType", "application/vnd.openxmlformats-package.relationships+xml"}});
     m_contentTypes.Empty("Default", {{"Extension", "xml"}, {"ContentType", "application/xml"}});
     Store("[Content_Types].xml", m_contentTypes.Finish());
 

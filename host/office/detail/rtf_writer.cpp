@@ -8,10 +8,12 @@ namespace zyr::office {
 namespace {
 
 constexpr int kListNumber = 1;
+constexpr int kPaddingInTwips = 3;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 constexpr std::string_view kAlignmentWords[] = {"ql", "qc", "qr", "qj"};
 constexpr std::string_view kLineWords[] = {"brdrnone", "brdrs", "brdrdot", "brdrdash", "brdrdb"};
+constexpr std::string_view kEdgeWords[] = {"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr"};
 constexpr std::string_view kPictureWords[] = {"emfblip", "pngblip", "jpegblip", "dibitmap0"};
 
 /// RTF source. Text is escaped on its way in.
@@ -226,7 +228,10 @@ private:
 
     void WritePage()
     {
-        m_rtf.Word("paperw", kPageWidth).Word("paperh", kPageHeight).Word("margl", kSideMargin).Word("margr", kSideMargin);
+        m_rtf.Word("paperw", kPageWidth)
+            .Word("paperh", kPageHeight)
+            .Word("margl", kSideMargin)
+            .Word("margr", kSideMargin);
         m_rtf.Word("margt", kTopAndBottomMargin).Word("margb", kTopAndBottomMargin).Word("viewkind", 1);
         m_rtf.Word("sectd").Word("headery", kHeaderDistance).Word("footery", kHeaderDistance).NewLine();
     }
@@ -298,10 +303,12 @@ private:
     {
         for (std::size_t row = 0; row < table.rows.size(); ++row) {
             const std::vector<PlacedCell> cells = table.PlaceRow(row);
-            m_rtf.Word("trowd").Word("trgaph", kCellPadding).Word("trleft", 0);
+            m_rtf.Word("trowd").Word("trgaph", kCellSidePadding).Word("trleft", 0);
+            m_rtf.Word("trpaddt", kCellTopAndBottomPadding).Word("trpaddft", kPaddingInTwips);
+            m_rtf.Word("trpaddb", kCellTopAndBottomPadding).Word("trpaddfb", kPaddingInTwips);
             std::int64_t right = 0;
             for (const PlacedCell& cell : cells) {
-                WriteCellDefinition(table, row, cell);
+                WriteCellDefinition(cell);
                 m_rtf.Word("cellx", right += cell.width).NewLine();
             }
             for (const PlacedCell& cell : cells) {
@@ -312,16 +319,12 @@ private:
         }
     }
 
-    void WriteCellDefinition(const Table& table, std::size_t row, const PlacedCell& cell)
+    void WriteCellDefinition(const PlacedCell& cell)
     {
-        const bool reachesBottom = row + 1 == table.rows.size() || cell.merge == VerticalMerge::First;
-        const bool reachesRight = cell.firstColumn + cell.columns == std::ssize(table.columnWidths);
         m_rtf.WordIf(cell.merge == VerticalMerge::First, "clvmgf");
         m_rtf.WordIf(cell.merge == VerticalMerge::Continued, "clvmrg").Word("clvertalc");
-        WriteBorder("clbrdrt", table.borders[row == 0 ? TopBorder : BetweenRows]);
-        WriteBorder("clbrdrl", table.borders[cell.firstColumn == 0 ? LeftBorder : BetweenColumns]);
-        WriteBorder("clbrdrb", table.borders[reachesBottom ? BottomBorder : BetweenRows]);
-        WriteBorder("clbrdrr", table.borders[reachesRight ? RightBorder : BetweenColumns]);
+        for (std::size_t edge = 0; edge < cell.borders.size(); ++edge)
+            WriteBorder(kEdgeWords[edge], cell.borders[edge]);
         if (cell.shading)
             m_rtf.Word("clcbpat", ColorNumber(*cell.shading));
     }

@@ -6,6 +6,7 @@
 #include "office/detail/package.h"
 
 #include <glib.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -69,13 +70,28 @@ std::string Identifier(std::string_view data)
     return digest;
 }
 
-Bytes MetafileHeader(const Picture& picture)
+std::string Deflate(std::string_view data)
 {
-    constexpr int kUncompressed = 0xFE;
-    const std::size_t size = picture.Payload().size();
-    Bytes header;
-    header.U32(size).Zeros(8).U32(Round(picture.width / kPointsPerPixel)).U32(Round(picture.height / kPointsPerPixel));
-    return header.U32(ToEmu(picture.width)).U32(ToEmu(picture.height)).U32(size).U8(kUncompressed).U8(kUncompressed);
+    uLongf size = compressBound(data.size());
+    std::string packed(size, '\0');
+    const auto* source = reinterpret_cast<const Bytef*>(data.data());
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, source, data.size()) != Z_OK)
+        throw std::bad_alloc();
+    packed.resize(size);
+    return packed;
+}
+
+/// The format lets a metafile go uncompressed, but not every program shows it then.
+Bytes MetafileData(const Picture& picture)
+{
+    constexpr int kDeflated = 0;
+    constexpr int kNoFilter = 0xFE;
+    const std::string packed = Deflate(picture.Payload());
+    Bytes data;
+    data.U32(picture.Payload().size()).Zeros(8);
+    data.U32(Round(picture.width / kPointsPerPixel)).U32(Round(picture.height / kPointsPerPixel));
+    data.U32(ToEmu(picture.width)).U32(ToEmu(picture.height));
+    return data.U32(packed.size()).U8(kDeflated).U8(kNoFilter).Raw(packed);
 }
 
 Bytes StoreEntry(const Picture& picture)
@@ -85,8 +101,12 @@ Bytes StoreEntry(const Picture& picture)
     const std::string identifier = Identifier(picture.Payload());
 
     Bytes content;
-    content.Raw(identifier).Raw(picture.kind == PictureKind::Metafile ? MetafileHeader(picture) : Bytes().U8(kTag));
-    const Bytes data = Record(FirstPictureType + type, 0, signature, content.Raw(picture.Payload()));
+    content.Raw(identifier);
+    if (picture.kind == PictureKind::Metafile)
+        content.Raw(MetafileData(picture));
+    else
+        content.U8(kTag).Raw(picture.Payload());
+    const Bytes data = Record(FirstPictureType + type, 0, signature, content);
 
     Bytes entry;
     entry.U8(type).U8(type).Raw(identifier).U16(kTag).U32(data.Size()).U32(1).Zeros(8).Raw(data);
@@ -125,8 +145,8 @@ Bytes DrawingStart(std::size_t drawingId, std::size_t firstShapeId, const std::v
 {
     constexpr int kTopmostGroup = 0x0005;
     Bytes groupShape = Record(ShapeGroup, 1, 0, Bytes().Zeros(16));
-    groupShape = Container(ShapeContainer,
-                           groupShape.Raw(Record(Shape, 2, 0, Bytes().U32(firstShapeId).U32(kTopmostGroup))));
+    groupShape =
+        Container(ShapeContainer, groupShape.Raw(Record(Shape, 2, 0, Bytes().U32(firstShapeId).U32(kTopmostGroup))));
     const std::size_t shapesSize = shapes.size() * shapes.front().Size();
 
     Bytes start = Record(Drawing, 0, drawingId, Bytes().U32(shapes.size() + 1).U32(firstShapeId + shapes.size()));

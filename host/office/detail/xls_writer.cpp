@@ -68,7 +68,8 @@ public:
         constexpr int kVersion = 0x0600;
         constexpr int kBuild = 0x0DBB;
         constexpr int kYear = 1996;
-        Add(Record::BeginOfFile, Bytes().U16(kVersion).U16(static_cast<int>(kind)).U16(kBuild).U16(kYear).U32(0).U32(6));
+        Add(Record::BeginOfFile,
+            Bytes().U16(kVersion).U16(static_cast<int>(kind)).U16(kBuild).U16(kYear).U32(0).U32(6));
     }
 };
 
@@ -264,7 +265,8 @@ private:
     {
         constexpr int kDefaultCharacterSet = 1;
         Bytes content;
-        content.U16(Round(font.size * kTwipsPerPoint)).U16(font.bold | font.italic << 1 | font.underline << 2 | font.strikeOut << 3);
+        content.U16(Round(font.size * kTwipsPerPoint))
+            .U16(font.bold | font.italic << 1 | font.underline << 2 | font.strikeOut << 3);
         content.U16(m_palette.IndexOf(font.color)).U16(font.bold ? 700 : 400).U16(0).U8(font.underline);
         return content.U8(0).U8(kDefaultCharacterSet).U8(0).Raw(ShortString(font.face));
     }
@@ -278,7 +280,9 @@ private:
         constexpr unsigned kAutomaticForeground = 64;
         constexpr unsigned kAutomaticBackground = 65;
         const auto line = [&](CellEdge edge) { return static_cast<unsigned>(format.borders[edge].style); };
-        const auto color = [&](CellEdge edge) { return line(edge) ? m_palette.IndexOf(format.borders[edge].color) : 0; };
+        const auto color = [&](CellEdge edge) {
+            return line(edge) ? m_palette.IndexOf(format.borders[edge].color) : 0;
+        };
 
         Bytes content;
         content.U16(font).U16(0).U16(isStyle ? kLockedStyle : kLockedCell);
@@ -287,8 +291,8 @@ private:
         content.U16(line(LeftEdge) | line(RightEdge) << 4 | line(TopEdge) << 8 | line(BottomEdge) << 12);
         content.U16(color(LeftEdge) | color(RightEdge) << 7);
         content.U32(color(TopEdge) | color(BottomEdge) << 7 | (format.fill ? kSolid << 26 : 0));
-        return content.U16((format.fill ? m_palette.IndexOf(*format.fill) : kAutomaticForeground) |
-                           kAutomaticBackground << 7);
+        return content.U16((format.fill ? m_palette.IndexOf(*format.fill) : kAutomaticForeground) | kAutomaticBackground
+                                                                                                        << 7);
     }
 
     void WriteSheet(RecordStream& stream, const Worksheet& sheet, const std::vector<Bytes>& shapes)
@@ -339,7 +343,8 @@ private:
             if (std::exchange(block, index / kRowsPerBlock) != index / kRowsPerBlock)
                 stream.Raw(std::exchange(cells, {}));
             Bytes content = Bytes().U16(index).U16(0).U16(row.cells.empty() ? 0 : row.cells.rbegin()->first + 1);
-            stream.Add(Record::Row, content.U16(Round(sheet.RowHeight(index) * kTwipsPerPoint)).U32(0).U32(kFixedHeight));
+            stream.Add(Record::Row,
+                       content.U16(Round(sheet.RowHeight(index) * kTwipsPerPoint)).U32(0).U32(kFixedHeight));
             for (const auto& [column, cell] : row.cells)
                 WriteCell(cells, index, column, cell);
         }

@@ -54,7 +54,8 @@ void WriteColor(XmlWriter& xml, std::string_view element, COLORREF color)
 
 void WriteFont(XmlWriter& xml, const Font& font, std::string_view faceElement, Script script = Script::None)
 {
-    for (const auto& [element, isSet] : {std::pair{"b", font.bold}, {"i", font.italic}, {"strike", font.strikeOut}, {"u", font.underline}}) {
+    for (const auto& [element, isSet] :
+         {std::pair{"b", font.bold}, {"i", font.italic}, {"strike", font.strikeOut}, {"u", font.underline}}) {
         if (isSet)
             xml.Empty(element);
     }
@@ -163,7 +164,8 @@ private:
     {
         m_xml.Open("cellStyleXfs", {{"count", m_styles.size()}});
         for (const CellStyle& style : m_styles)
-            m_xml.Empty("xf", {{"numFmtId", 0}, {"fontId", m_fonts.NumberOf(style.font)}, {"fillId", 0}, {"borderId", 0}});
+            m_xml.Empty("xf",
+                        {{"numFmtId", 0}, {"fontId", m_fonts.NumberOf(style.font)}, {"fillId", 0}, {"borderId", 0}});
         m_xml.Close();
     }
 
@@ -332,7 +334,12 @@ private:
     static void WritePageSetup(XmlWriter& xml)
     {
         const double margin = kPageMarginInches;
-        xml.Empty("pageMargins", {{"left", margin}, {"right", margin}, {"top", margin}, {"bottom", margin}, {"header", margin}, {"footer", margin}});
+        xml.Empty("pageMargins", {{"left", margin},
+                                  {"right", margin},
+                                  {"top", margin},
+                                  {"bottom", margin},
+                                  {"header", margin},
+                                  {"footer", margin}});
         xml.Empty("pageSetup", {{"paperSize", kPaperA4}, {"fitToHeight", 0}, {"orientation", "portrait"}});
     }
 

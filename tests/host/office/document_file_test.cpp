@@ -43,7 +43,8 @@ protected:
     }
 
     /// Fills a table of three columns with the moves of the report converter.
-    void WriteTable(const std::vector<CString>& cells, CWordBase::enMergeType merge = CWordBase::MergeNone, int column = 0)
+    void WriteTable(const std::vector<CString>& cells, CWordBase::enMergeType merge = CWordBase::MergeNone,
+                    int column = 0)
     {
         const float widths[] = {100.0F, 140.0F, 200.0F};
         word.MakeMergeTableEx(static_cast<int>(cells.size() / 3), 3, widths, 0, merge, column);
@@ -123,10 +124,11 @@ TEST_P(DocumentFile, PagesShowListNumbersHeaderAndFooter)
     word.InsertBreak(CWordBase::kPageBreak);
     WriteLine(L"Chapter", L"C2");
     WriteLine(L"Section", L"Loads");
-    EXPECT_THAT(PrintPages(),
-                testing::ElementsAre(
-                    "Acme & Co Seoul ■ C1 1. Loads (1) dead (2) live 2. Check (1) shear acme.example Tel 1 Fax 2 Design - 1",
-                    "Acme & Co Seoul ■ C2 1. Loads acme.example Tel 1 Fax 2 Design - 2"));
+    EXPECT_THAT(
+        PrintPages(),
+        testing::ElementsAre(
+            "Acme & Co Seoul ■ C1 1. Loads (1) dead (2) live 2. Check (1) shear acme.example Tel 1 Fax 2 Design - 1",
+            "Acme & Co Seoul ■ C2 1. Loads acme.example Tel 1 Fax 2 Design - 2"));
 }
 
 TEST_P(DocumentFile, AnEquationIsAFieldThatEveryReaderCanShow)

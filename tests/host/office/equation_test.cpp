@@ -13,7 +13,10 @@ CString Marked(const RichText& text)
 {
     CString marked;
     for (const TextRun& run : text.Runs())
-        marked.AppendFormat(run.script == Script::Sub ? L"_{%s}" : run.script == Script::Super ? L"^{%s}" : L"%s", run.text);
+        marked.AppendFormat(run.script == Script::Sub     ? L"_{%s}"
+                            : run.script == Script::Super ? L"^{%s}"
+                                                          : L"%s",
+                            run.text);
     return marked;
 }
 

@@ -14,10 +14,9 @@ namespace {
 bool WriteMetafile(const CString& path, COLORREF color)
 {
     CMetaFileDC dc;
-    CBrush brush(color);
     dc.CreateEnhanced(nullptr, path, CRect(0, 0, 5080, 2540), L"Test");
     dc.SetMapMode(MM_HIMETRIC);
-    dc.SelectObject(&brush);
+    dc.SelectObject(CBrush(color));
     dc.PatBlt(0, 0, 5080, -2540);
     return bool(dc.CloseEnhanced());
 }

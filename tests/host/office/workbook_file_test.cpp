@@ -122,7 +122,8 @@ TEST_F(WorkbookFile, XlsColoursBeyondThePaletteGetTheNearest)
         format->setPatternForegroundColor(book->colorPack(100 + row, 0, 0));
         sheet.writeStr(row, 0, L"x", format);
     }
-    ExpectFacts(ReadOfficeFile(SaveXls()), {{"S!A1.fill", "640000"}, {"S!A54.fill", "990000"}, {"S!A60.fill", "990000"}});
+    ExpectFacts(ReadOfficeFile(SaveXls()),
+                {{"S!A1.fill", "640000"}, {"S!A54.fill", "990000"}, {"S!A60.fill", "990000"}});
 }
 
 TEST_F(WorkbookFile, LargeXlsGoesOnInContinuationRecords)
@@ -140,7 +141,7 @@ TEST_F(WorkbookFile, LargeXlsGoesOnInContinuationRecords)
     const OfficeFacts facts = ReadOfficeFile(SaveXls());
     ExpectFacts(facts, expected);
     EXPECT_EQ(std::ranges::count(facts.at("S.merges"), ':'), 3000);
-    EXPECT_THAT(ReadFile(ConvertWithLibreOffice(folder / "book.xls", "csv")), HasSubstr("\n2990 ,"));
+    EXPECT_THAT(ReadFile(ConvertWithLibreOffice(folder / "book.xls", "csv")), HasSubstr("\n2990 \n"));
 }
 
 TEST_F(WorkbookFile, XlsxTableMovesFromItsScratchSheetWithItsFormats)
@@ -192,12 +193,15 @@ TEST_F(WorkbookFile, XlsxEquationsHaveRealScriptsInTheCellsLatestColour)
     std::int16_t rowCount = 0;
     excel.WriteEquation(0, 0, 9, CMSExcel::Right, CMSExcel::Center, 0, L"( M_(u) )/( b )", rowCount);
     excel.SetValueSubSupscriptParser(1, 0, L"d^2");
-    excel.SetTextColor(1, 0, 1, 0, RGB(0xFF, 0, 0));
-    ExpectFacts(ReadOfficeFile(SaveXlsx()), {{"S!A1", "Mu/b"}, {"S!A1.align", "right"}, {"S!A1.font", "Arial 9 000000"}});
+    excel.SetTextColor(1, 0, RGB(0xFF, 0, 0));
+    ExpectFacts(ReadOfficeFile(SaveXlsx()),
+                {{"S!A1", "Mu/b"}, {"S!A1.align", "right"}, {"S!A1.font", "Arial 9 000000"}});
 
     const std::string converted = ReadFile(ConvertWithLibreOffice(folder / "book.xlsx", "fods"));
     EXPECT_THAT(converted, testing::ContainsRegex("text-position=\"(sub|-)"));
-    EXPECT_THAT(converted, testing::ContainsRegex("(text-position=\"(super|[1-9])[^>]*#ff0000|#ff0000[^>]*text-position=\"(super|[1-9]))"));
+    EXPECT_THAT(converted,
+                testing::ContainsRegex(
+                    "(text-position=\"(super|[1-9])[^>]*#ff0000|#ff0000[^>]*text-position=\"(super|[1-9]))"));
 }
 
 TEST_F(WorkbookFile, PicturesOfEveryKindShowAtTheirCellsAndSizes)
