@@ -1,0 +1,321 @@
+// The section drawer: steel and concrete cross-sections with their bars, ties, axes and dimensions.
+
+#pragma once
+
+#include "zyrdrawbase/frame/canvas_drawer.h"
+#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/records/section.h"
+
+struct ZYRDRAW_STRESS_LABEL {
+    double dX = 0.0;
+    double dY = 0.0;
+    CString strText;
+};
+
+/// A stress diagram as the host has worked it out, in drawing coordinates. The four lists are drawn alike, in order.
+struct ZYRDRAW_STRESS_DIAGRAM {
+    double dOriginX = 0.0; ///< from the picture's left edge; it steers the fit and moves nothing
+    double dOriginY = 0.0; ///< from its bottom edge
+    double dHeight = 0.0;
+    double dWidth = 0.0;
+    CArray<ZYRDRAW_GSEC_POLYGON> arPoly1;
+    CArray<ZYRDRAW_GSEC_POLYGON> arPoly2;
+    CArray<ZYRDRAW_GSEC_POLYGON> arPoly3;
+    CArray<ZYRDRAW_GSEC_POLYGON> arPoly4;
+    CArray<ZYRDRAW_STRESS_LABEL> arLabel1;
+    CArray<ZYRDRAW_STRESS_LABEL> arLabel2;
+    CArray<ZYRDRAW_STRESS_LABEL> arLabel3;
+    CArray<ZYRDRAW_STRESS_LABEL> arLabel4;
+};
+
+/// An entry point takes a device context and draws one whole picture on it:
+///
+///     CZyrDrawBase_SectDraw drawer;
+///     drawer.Set_Canvas({.canvas = rect, .textHeight = 14, .penWidth = 2});
+///     drawer.Draw_Section(&dc, {.strShape = L"SB", .dDim = {600, 400}}, true, true, true, false, true);
+///
+/// A painter takes none and only adds units to the model. The switches mean the same everywhere:
+///
+///     bShape, bBar   draw the outline; the reinforcement
+///     bDim           draw dimensions, and keep room for them when fitting
+///     bFill          fill with the material's colour
+///     bFit           fit the paper to this section
+///     bAxis          draw the axes, as the canvas's axis mode says
+///     bAxisXY        name the axes x and y instead of y and z
+class CZyrDrawBase_SectDraw : public zyr::CanvasDrawer {
+public:
+    /// Values of `SetPromgramID` that change the picture.
+    enum ProgramID : UINT { CentredOutlinesProgram = 5, AngleLegOnTopProgram = 6 };
+
+    /// Chooses the colour of a bar mark or a highlight.
+    enum BarKind : int { BarKind1 = 1, BarKind2 = 2, BarKind3 = 3, BarKind4 = 4 };
+
+    CZyrDrawBase_SectDraw();
+
+    // Settings
+
+    using CanvasDrawer::Set_Canvas;
+    /// With the force units of the records and of the texts: 0 kgf, 1 tonf, 2 N, 3 kN, 4 lbf, 5 kip.
+    void Set_Canvas(const CRect& canvas, int emfFlag, int axisMode, int axisStyle, int dimLevel, int drawKind,
+                    int textHeight, int rebarPosiMode, int barMarkSize, int penWidth, int markSize, int lenUnit,
+                    int dimLenUnit, int lenUnit2, double areaRatio, const CString& axisLabel, int textAnchor,
+                    int forceUnit, int displayForceUnit);
+    void ReplaceSteelColorForAluminum(COLORREF color) { SetCanvasColor(zyr::CanvasRole::Steel, color); }
+    /// When set, general sections get margins that follow their proportions, and no origin mark.
+    void SetDrawMode(bool drawMode) { m_bDrawMode = drawMode; }
+    void SetPromgramID(UINT id) { m_nProgramID = id; }
+    /// Whether the dimensions carry symbols instead of figures.
+    bool IsDimMark() const;
+    void Set_EntityFormat() override;
+
+    // Entry points
+
+    /// Without bFit the picture keeps the scale of the one before.
+    void Draw_Section(CDC* dc, const ZYRDRAW_SECT& sect, bool bShape, bool bDim, bool bFill, bool bChkPoint, bool bFit);
+    /// A general section with a dimension on each long edge.
+    void Draw_Section_AluGen(CDC* dc, const ZYRDRAW_SECT& sect, bool = false, bool = false, bool = false, bool = false,
+                             bool = false);
+    void Draw_AxisYZOnly(CDC* dc);
+    /// Squeezes the caller's record to a width of at most 1.85 heights.
+    void Draw_StressDiagram4Web(CDC* dc, ZYRDRAW_STRESS_DIAGRAM& diagram, int, double angle, bool bDraw, bool, bool,
+                                bool, bool bDim, bool, bool, bool);
+
+    // Painters of shapes
+
+    /// Calls the painter of the record's shape code; an unknown code draws nothing.
+    void Draw_Shape(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bFarWidth,
+                    bool bAxisXY);
+
+    void Draw_Shape_HBeam(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_Channel(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_Angle(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_Tee(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_UP(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_Z(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_2Angle(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_2Channel(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_CChannel(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_UDTee(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_BStf(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_PStf(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_URIB(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+
+    /// bFarWidth puts the width's dimension farther out; bFlange adds those of a flange.
+    void Draw_Shape_sRect(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bFarWidth,
+                          bool bAxisXY, bool bFlange);
+    // In these names s stands for solid and v for hollow.
+    void Draw_Shape_vRect(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_sCirc(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_vCirc(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_sOcta(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_vOcta(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_sTrck(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_vTrck(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_sHTrk(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    void Draw_Shape_rOcta(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY);
+    /// A T-beam whose flange is cut to `NarrowedFlangeWidth`, its box centred on the origin.
+    void Draw_Shape_tSect(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxisXY);
+
+    /// A section given by its outlines. bVertexMark marks and numbers the first outline's vertices, and nVertex
+    /// highlights one of them (-1 for none). With bCentroid the width and the height are dimensioned; without, every
+    /// edge longer than dMinEdgePct percent of the smaller of them.
+    void Draw_Shape_Gen(const ZYRDRAW_SECT& sect, bool bDim, bool bFill, bool bFit, bool bAxis, bool bAxisXY,
+                        bool bVertexMark, int nVertex, bool bOriginMark, double dMinEdgePct, bool bCentroid);
+
+    /// The outline of any shape code, a regular one with its lower-left corner at (x0, y0). dBox receives its extents.
+    /// dAngle, in degrees, turns a regular outline, and with it EVERY unit of the model, about the origin.
+    void Draw_Shape_Sect(const ZYRDRAW_SECT& sect, ZYR_GSEC_BOX& dBox, double x0, double y0, bool bDim, bool bFill,
+                         bool bAxis, bool bAxisXY, double dAngle = 0, bool bAtOrigin = true);
+    void Draw_Shape_Sect_sCirc(const ZYRDRAW_SECT& sect, ZYR_GSEC_BOX& dBox, double x0, double y0, bool bFill);
+    void Draw_Shape_Sect_vCirc(const ZYRDRAW_SECT& sect, ZYR_GSEC_BOX& dBox, double x0, double y0, bool bFill);
+
+    /// Marks and numbers the check points. The paper must have been fitted.
+    void Draw_ChkPoint(const ZYRDRAW_SECT& sect);
+
+    // Painters of stress diagrams: always filled, never dimensioned. bDim only keeps room around them.
+
+    void Draw_StressDiagram(const ZYRDRAW_STRESS_DIAGRAM& diagram, bool bDim, bool bFill, bool bFit, bool, bool, bool);
+    /// Without bOrigin the picture is taken to start at (0, 0).
+    void Draw_Shape_WebStressDiagram(const ZYRDRAW_STRESS_DIAGRAM& diagram, bool bDim, bool bFill, bool bFit, bool,
+                                     bool, bool, double, bool bOrigin);
+    /// dBox receives (x0, y0) and the extents of the polygons.
+    void Draw_Shape_WebStressDiagram_Web(const ZYRDRAW_STRESS_DIAGRAM& diagram, ZYR_GSEC_BOX& dBox, double x0,
+                                         double y0, bool = false, bool = false, bool = false, bool = false, double = 0,
+                                         bool = false);
+
+    /// Moves a general column so that the lower-left corner of its outline is the origin.
+    static void MoveSectionToZero(ZYRDRAW_SECT_GENCOLUMN& column) { column.MoveToZero(); }
+
+protected:
+    /// A section's box, and the distances from its left and bottom edges to the origin.
+    struct Span {
+        double width = 0;
+        double height = 0;
+        double fromLeft = 0;
+        double fromBottom = 0;
+
+        static Span Centred(double width, double height) { return {width, height, width / 2, height / 2}; }
+    };
+
+    /// Room for dimensions around a section, in text heights.
+    struct Room {
+        double left = 0;
+        double bottom = 0;
+        double right = 0;
+        double top = 0;
+    };
+
+    /// One dimension of a shape: it reads `symbol` or the figure of `size`, as `IsDimMark` says.
+    struct SizeRow {
+        const wchar_t* symbol;
+        T_ZYR_POINT from;
+        T_ZYR_POINT to;
+        double size;
+        int key;
+        bool drawn = true;
+    };
+
+    /// `BeginDrawing`, without the offsets and the squeeze of the picture before.
+    void BeginPicture(CDC* dc);
+    T_ZYR_POINT UnitShift() const override { return {m_dOffsetX, m_dOffsetY}; }
+    /// Fits the span, and with bDim the room around it.
+    void FitSpan(const Span& span, bool bDim, const Room& room);
+    /// Each row that is drawn becomes one dimension unit.
+    void AddSizes(std::initializer_list<SizeRow> rows, const wchar_t* figureFormat = L"%g");
+    /// Whether thicknesses and other details are dimensioned, and not only the overall sizes.
+    bool HasDetailDimensions() const;
+    /// Real units per device unit.
+    double PaperScale() const;
+    /// The draw formats of a section's material, and of its openings.
+    int MaterialKey(int nType, bool bFill) const;
+    int OpeningKey(bool bFill) const { return bFill ? m_nKeyHole : m_nKeyOutline; }
+    /// The flange that is drawn of a T-beam whose flange is cut.
+    static double NarrowedFlangeWidth(double flangeWidth, double webWidth);
+
+    /// The factor that turns a force of the records into the given unit; 1 when either unit is unknown.
+    double Cng_UnitFor(int unit) const { return zyr::ForceFactor(m_nForUnit, unit); }
+    static double GetLevel(const ZYRDRAW_SECT_CORBEL& corbel, double distance) { return corbel.LevelAt(distance); }
+    static bool ConvertToCalcBase_PolyData(const ZYRDRAW_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& polyline);
+    static bool ConvertToCalcBase_SectData(const ZYR_GSEC_SHAPE_D& shape, ZYRDRAW_SECT& sect);
+    static CArray<T_ZYR_POINT> PointsOf(const CArray<ZYRDRAW_GSEC_VERTEX>& vertices);
+    static T_ZYR_POLYGON_R_GROUP PolygonsOf(const CArray<ZYRDRAW_GSEC_POLYGON>& polygons);
+
+    // Axes, marks and highlights have their size on the paper, so the paper must have been fitted.
+
+    /// The axes through the origin, over a box whose left and bottom edges are dOrgX and dOrgY away. For the shape
+    /// "GEN" those distances come negated, and the axes reach equally far on both sides.
+    void Draw_AxisYZ(double dWidth, double dHeight, double dOrgX, double dOrgY, bool bAxisXY, bool bSwapLetters = false,
+                     const CString& strShape = {}, bool bAtOrigin = false);
+    /// bLastCross marks the last point with a cross instead of a circle; bLarge makes the marks four times as large.
+    void Draw_Rebar(const CArray<T_ZYR_POINT>& pts, bool bFill, int nKind, bool bLastCross = false,
+                    bool bLarge = false);
+    void Draw_Rebar_CrossMark(const CArray<T_ZYR_POINT>& pts, int nKind);
+    void Draw_HighLight_Circle(const CArray<T_ZYR_POINT>& pts, int nKind);
+    void Draw_HighLight_Donut(const CArray<T_ZYR_POINT>& pts, int nKind);
+    /// Replaces the format of `m_nKeyBackground` for the whole picture.
+    void Draw_HighLight_Line(const CArray<T_ZYR_LINE_R>& lines, int nKind);
+
+    double m_dTolerance = zyr::kTolerance;
+    double m_dOffsetX = 0; ///< moves the units that are added; a list sets it for each of its sections
+    double m_dOffsetY = 0;
+    double m_dAxisAngle = 0;     ///< radians for the principal axis, but degrees for outlines and bars
+    int m_nCanvasInt16 = 0;      ///< force unit of the texts
+    int m_nForUnit = 0;          ///< force unit of the records
+    double m_dSectShiftY = 0;    ///< lifts a regular outline and its bars, to line up the tops in a beam list
+    double m_dWidthFactor = 1.0; ///< squeezes x in a picture beside a diagram
+    bool m_bDrawMode = false;
+    bool m_bCbsfMode = false;           ///< a CBSF list is being drawn, whose tees have their flange below
+    ZYRDRAW_SECT_GENCOLUMN m_GenColumn; ///< the last general column, as it was before it was moved to the origin
+    UINT m_nProgramID = 0;
+
+    // The colours that no setter changes.
+    const COLORREF m_clrBar4 = 0x008000;
+    const COLORREF m_clrZone2Fill = 0xC8C8FF;
+    const COLORREF m_clrZone2Edge = 0x0000FF;
+    const COLORREF m_clrTendon = 0xFF8000;
+
+    // The format keys by role; `Set_EntityFormat` gives them their values.
+
+    int m_nKeyLine = 0;
+    int m_nKeyCentreLine = 0;
+    int m_nKeyHole = 0;
+    int m_nKeyConcrete = 0;
+    int m_nKeyConcreteThin = 0;
+    int m_nKeySteel = 0;
+    int m_nKeySteelSolid = 0; ///< outline in the steel's colour too
+    int m_nKeyBar1 = 0;
+    int m_nKeyBar2 = 0;
+    int m_nKeyBar3 = 0;
+    int m_nKeyBar4 = 0;
+    int m_nKeyTie = 0;
+    int m_nKeyZone = 0; ///< where the bars of a column lie
+    int m_nKeyZoneEdge = 0;
+    int m_nKeyZone2 = 0; ///< core concrete
+    int m_nKeyZone2Edge = 0;
+    int m_nKeyOutline = 0;
+    int m_nKeyOutlineThin = 0;
+    int m_nKeyCheckPoint = 0;
+    int m_nKeyErase = 0;      ///< fill and outline in the background colour
+    int m_nKeyBackground = 0; ///< fill without an outline
+    int m_nKeyLoadArrow = 0;
+    int m_nKeyStrut = 0;
+    int m_nKeyHatch = 0;
+    int m_nKeyArrowLine = 0;
+    int m_nKeyTendon = 0;
+    int m_nKeySpare1 = 0; ///< bars of a curved wall
+    int m_nKeySpare2 = 0; ///< has no format
+
+    int m_nTextKeyNormal = 0;
+    int m_nTextKeyNormal2 = 0;
+    int m_nTextKeyLabel3 = 0; ///< above and to the right of its point
+    int m_nTextKeyLabel9 = 0; ///< above and to the left
+    int m_nTextKeyGrey = 0;
+    int m_nTextKeyBlack6 = 0; ///< centred above its point
+    int m_nTextKeyVertical = 0;
+    int m_nTextKeyVertical2 = 0;
+    int m_nTextKeyBlack = 0;
+    int m_nTextKeyBlackNote = 0;
+
+    // "Above" and "below" hold for a dimension that runs rightward; for one that runs upward they are left and right.
+    int m_nDimKey1 = 0; ///< above
+    int m_nDimKey2 = 0; ///< below
+    int m_nDimKey3 = 0; ///< close above
+    int m_nDimKey4 = 0; ///< close below
+    int m_nDimKeyZoneNote = 0;
+    int m_nDimKeyListName = 0;
+    int m_nDimKey7 = 0;  ///< far above
+    int m_nDimKey8 = 0;  ///< far below
+    int m_nDimKey9 = 0;  ///< close below; a text that does not fit goes beyond the first point
+    int m_nDimKey10 = 0; ///< the same, beyond the second
+    int m_nDimKey11 = 0; ///< above; beyond the first
+    int m_nDimKey12 = 0; ///< above; beyond the second
+    int m_nDimKey13 = 0; ///< on the measured points; beyond the second
+    int m_nDimKey14 = 0; ///< on the measured points; beyond the first
+    int m_nDimKey15 = 0; ///< very close above
+    int m_nDimKey16 = 0; ///< very close below
+    int m_nDimKey17 = 0; ///< a grey text without lines
+    int m_nDimKey18 = 0; ///< a large text over a pale arrow line
+    int m_nDimKey19 = 0; ///< as 17, set off from the points
+    int m_nDimKey20 = 0; ///< as 18, smaller
+    int m_nDimKey21 = 0; ///< one text height above; beyond the second
+    int m_nDimKey22 = 0; ///< one text height above; beyond the first
+
+private:
+    /// What a shape's painter was asked to draw.
+    struct Switches {
+        bool dim;
+        bool fill;
+        bool fit;
+        bool axis;
+        bool axisXY;
+    };
+
+    void SetDrawFormats();
+    void SetTextFormats();
+    void SetDimensionFormats();
+    void SetNoteDimensionFormats();
+
+    int MarkKey(int nKind) const;
+    void AddBarCircles(int key, const CArray<T_ZYR_POINT>& centres, double radius);
+    void AddBarCrosses(int key, const CArray<T_ZYR_POINT>& centres, double radius);
+};

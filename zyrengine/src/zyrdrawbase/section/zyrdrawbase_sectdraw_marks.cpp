@@ -1,0 +1,76 @@
+// The section drawer: bar marks and highlights, which keep their size on the paper whatever the scale.
+
+#include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
+
+using namespace zyr;
+
+int CZyrDrawBase_SectDraw::MarkKey(int nKind) const
+{
+    return nKind == BarKind1 ? m_nKeyBar1 : nKind == BarKind2 ? m_nKeyBar2 : m_nKeyBar3;
+}
+
+void CZyrDrawBase_SectDraw::AddBarCircles(int key, const CArray<T_ZYR_POINT>& centres, double radius)
+{
+    T_ZYR_CIRCLE_R_GROUP circles;
+    for (const T_ZYR_POINT& centre : centres)
+        circles.Add({{centre.x, centre.y}, radius});
+    if (!centres.IsEmpty())
+        AddUnit(key, std::move(circles));
+}
+
+void CZyrDrawBase_SectDraw::AddBarCrosses(int key, const CArray<T_ZYR_POINT>& centres, double radius)
+{
+    T_ZYR_LINE_R_GROUP strokes;
+    for (const T_ZYR_POINT& centre : centres) {
+        strokes.Add({{centre.x - radius, centre.y}, {centre.x + radius, centre.y}});
+        strokes.Add({{centre.x, centre.y - radius}, {centre.x, centre.y + radius}});
+    }
+    if (!centres.IsEmpty())
+        AddUnit(key, std::move(strokes));
+}
+
+void CZyrDrawBase_SectDraw::Draw_Rebar(const CArray<T_ZYR_POINT>& pts, bool bFill, int nKind, bool bLastCross,
+                                       bool bLarge)
+{
+    if (pts.IsEmpty())
+        return;
+    const double radius = m_nBarMarkSize * PaperScale() * (bLarge ? 2.0 : 0.5);
+    const int key = !bFill ? m_nKeyLine : nKind == BarKind4 ? m_nKeyBar4 : MarkKey(nKind);
+    const auto firstCross = pts.end() - (bLastCross ? 1 : 0);
+    AddBarCircles(key, CArray<T_ZYR_POINT>(pts.begin(), firstCross), radius);
+    AddBarCrosses(MarkKey(nKind), CArray<T_ZYR_POINT>(firstCross, pts.end()), radius);
+}
+
+void CZyrDrawBase_SectDraw::Draw_Rebar_CrossMark(const CArray<T_ZYR_POINT>& pts, int nKind)
+{
+    AddBarCrosses(MarkKey(nKind), pts, m_nBarMarkSize * PaperScale() / 2);
+}
+
+void CZyrDrawBase_SectDraw::Draw_HighLight_Circle(const CArray<T_ZYR_POINT>& pts, int nKind)
+{
+    AddBarCircles(MarkKey(nKind), pts, m_nBarMarkSize * PaperScale() * 1.2);
+}
+
+void CZyrDrawBase_SectDraw::Draw_HighLight_Donut(const CArray<T_ZYR_POINT>& pts, int nKind)
+{
+    const double innerRadius = m_nBarMarkSize * PaperScale();
+    T_ZYR_DONUT_R_GROUP rings;
+    for (const T_ZYR_POINT& centre : pts)
+        rings.Add({{centre.x, centre.y}, 1.5 * innerRadius, innerRadius});
+    if (!pts.IsEmpty())
+        AddUnit(MarkKey(nKind), std::move(rings));
+}
+
+void CZyrDrawBase_SectDraw::Draw_HighLight_Line(const CArray<T_ZYR_LINE_R>& lines, int nKind)
+{
+    constexpr int kHighlightKey = 22;
+    m_drawFormats[kHighlightKey] = {.lineColor =
+                                        CanvasColor(nKind == BarKind3 ? CanvasRole::FourthBar : CanvasRole::Mark),
+                                    .lineWidth = 2,
+                                    .arrowLength = m_nTextHeight * 0.25,
+                                    .arrowWidth = m_nTextHeight * 0.25,
+                                    .arrowStart = EndMark::None,
+                                    .arrowEnd = EndMark::None};
+    if (!lines.IsEmpty())
+        AddUnit(kHighlightKey, T_ZYR_LINE_R_GROUP(lines));
+}
