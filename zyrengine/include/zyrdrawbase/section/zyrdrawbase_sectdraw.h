@@ -175,6 +175,12 @@ protected:
         bool drawn = true;
     };
 
+    /// Dimensions that run rightward and upward from a point, and the overall "B" and "H" of a box.
+    static SizeRow Level(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn = true);
+    static SizeRow Upright(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn = true);
+    static SizeRow WidthOf(const ZYR_GSEC_BOX& box, int key, bool drawn = true);
+    static SizeRow HeightOf(const ZYR_GSEC_BOX& box, int key);
+
     /// `BeginDrawing`, without the offsets and the squeeze of the picture before.
     void BeginPicture(CDC* dc);
     T_ZYR_POINT UnitShift() const override { return {m_dOffsetX, m_dOffsetY}; }
@@ -203,7 +209,8 @@ protected:
     // Axes, marks and highlights have their size on the paper, so the paper must have been fitted.
 
     /// The axes through the origin, over a box whose left and bottom edges are dOrgX and dOrgY away. For the shape
-    /// "GEN" those distances come negated, and the axes reach equally far on both sides.
+    /// "GEN" those distances come negated: with bAtOrigin the axes reach equally far on both sides, and without it the
+    /// box starts at the origin and they cross inside it.
     void Draw_AxisYZ(double dWidth, double dHeight, double dOrgX, double dOrgY, bool bAxisXY, bool bSwapLetters = false,
                      const CString& strShape = {}, bool bAtOrigin = false);
     /// bLastCross marks the last point with a cross instead of a circle; bLarge makes the marks four times as large.
@@ -314,6 +321,33 @@ private:
     void SetTextFormats();
     void SetDimensionFormats();
     void SetNoteDimensionFormats();
+
+    void BeginMember(CDC* dc, double angle = 0);
+    zyr::Margins GeneralMargins(const ZYRDRAW_SECT& sect, double plainMargin) const;
+
+    /// The span of a regular shape that is placed by its centroid.
+    static Span AboutCentroid(const ZYRDRAW_SECT& sect, double width);
+    /// The room on a side that holds detail dimensions only.
+    double DetailRoom() const { return HasDetailDimensions() ? 2 : 1; }
+    /// The first steps of every shape's painter. Returns the outline's extents.
+    ZYR_GSEC_BOX FitAndOutline(const ZYRDRAW_SECT& sect, const Switches& draw, const Span& span, const Room& room,
+                               double angle = 0);
+    void AddOutlines(const zyr::SectionPolygons& outer, const zyr::SectionPolygons& inner, int nType, bool bFill,
+                     const T_ZYR_POINT& shift);
+    ZYR_GSEC_BOX AddOwnOutlines(const ZYRDRAW_SECT& sect, bool bFill);
+    ZYR_GSEC_BOX AddSectionLines(const CArray<ZYRDRAW_GSEC_LINE>& lines, const CArray<ZYRDRAW_GSEC_VERTEX>& vertices);
+
+    void AddOriginMark(double reach);
+    void DimensionEdges(const CArray<T_ZYR_POINT>& vertices, double threshold);
+    void NumberVertices(const CArray<T_ZYR_POINT>& vertices);
+
+    int OpenShapeHeightKey(const ZYRDRAW_SECT& sect) const;
+    void DrawFlangedShape(const ZYRDRAW_SECT& sect, const Switches& draw, bool centredWeb);
+    ZYR_GSEC_BOX DrawOpenShape(const ZYRDRAW_SECT& sect, const Switches& draw);
+    void DrawPair(const ZYRDRAW_SECT& sect, const Switches& draw, bool hasBottomFlange);
+    void AddRowSizes(const ZYR_GSEC_BOX& box, double pieceWidth);
+    ZYR_GSEC_BOX DrawRoundShape(const ZYRDRAW_SECT& sect, const Switches& draw);
+    ZYR_GSEC_BOX DrawTrack(const ZYRDRAW_SECT& sect, const Switches& draw, double fromLeft);
 
     int MarkKey(int nKind) const;
     void AddBarCircles(int key, const CArray<T_ZYR_POINT>& centres, double radius);

@@ -10,9 +10,7 @@ using namespace zyr;
 
 void CZyrDrawBase_Common::Draw_AxisYZ_CenYZ(const DRAW_AXIS& axis, bool nameXY, bool swapNames)
 {
-    double overhang = (axis.width + axis.height) / 20;
-    if (m_nTextHeight > 0)
-        overhang = std::min(overhang, m_nTextHeight * m_paperFormat.scaleX);
+    const double overhang = AxisOverhang(axis.width, axis.height, m_nTextHeight, m_paperFormat);
     const T_ZYR_POINT centroid{axis.centroidY, axis.centroidZ};
     const T_ZYR_POINT right{centroid.x + (axis.width - axis.fromLeft) + overhang, centroid.y};
     const T_ZYR_POINT left{centroid.x - axis.fromLeft - overhang, centroid.y};

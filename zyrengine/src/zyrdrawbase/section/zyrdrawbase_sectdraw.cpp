@@ -57,12 +57,40 @@ void CZyrDrawBase_SectDraw::FitSpan(const Span& span, bool bDim, const Room& roo
     }
 }
 
+auto CZyrDrawBase_SectDraw::AboutCentroid(const ZYRDRAW_SECT& sect, double width) -> Span
+{
+    return {width, sect.dDim[0], sect.dCentroidX, sect.dCentroidY};
+}
+
+auto CZyrDrawBase_SectDraw::Level(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn)
+    -> SizeRow
+{
+    return {symbol, from, {from.x + size, from.y}, size, key, drawn};
+}
+
+auto CZyrDrawBase_SectDraw::Upright(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn)
+    -> SizeRow
+{
+    return {symbol, from, {from.x, from.y + size}, size, key, drawn};
+}
+
+auto CZyrDrawBase_SectDraw::WidthOf(const ZYR_GSEC_BOX& box, int key, bool drawn) -> SizeRow
+{
+    return {L"B", {box.minX, box.minY}, {box.maxX, box.minY}, box.Width(), key, drawn};
+}
+
+auto CZyrDrawBase_SectDraw::HeightOf(const ZYR_GSEC_BOX& box, int key) -> SizeRow
+{
+    return {L"H", {box.minX, box.minY}, {box.minX, box.maxY}, box.Height(), key};
+}
+
 void CZyrDrawBase_SectDraw::AddSizes(std::initializer_list<SizeRow> rows, const wchar_t* figureFormat)
 {
     const double factor = Cng_UnitLen(m_nDimLenUnit);
     for (const SizeRow& row : rows) {
         if (row.drawn)
-            AddDimension(row.key, IsDimMark() ? row.symbol : Format(figureFormat, row.size * factor), row.from, row.to);
+            AddDimension(row.key, IsDimMark() ? CString(row.symbol) : Format(figureFormat, row.size * factor), row.from,
+                         row.to);
     }
 }
 
