@@ -117,7 +117,7 @@ public:
         WriteMargin("footer", m_document.footer);
         for (const Block& block : m_document.ShownBody())
             std::visit([this](const auto& content) { WriteBlock(content); }, block);
-        return std::move(Prologue().Raw(m_rtf.Source()).Close().Source());
+        return std::move(m_rtf.Close().Source().insert(0, Prologue().Source()));
     }
 
 private:
