@@ -1,0 +1,46 @@
+// Where the centres of reinforcing bars lie along lines, circles and the sides of an octagon.
+//
+// The placers append to `bars` and never empty it. They return false, and append nothing, when the count places no bar
+// or exceeds kMostBarsInRun.
+
+#pragma once
+
+#include "base/point.h"
+#include "framework/array.h"
+
+namespace zyr {
+
+/// More bars than any member has in one run. A larger count comes from a faulty record, such as a spacing near 0.
+inline constexpr int kMostBarsInRun = 10'000;
+
+/// Spreads the bars evenly. With ends, both end points get a bar, which takes at least two; without, the bars divide
+/// the segment into count + 1 equal parts.
+bool PlaceBarsOnLine(bool withEnds, const T_ZYR_POINT& from, const T_ZYR_POINT& to, int count,
+                     CArray<T_ZYR_POINT>& bars);
+
+/// The same for a count that may be fractional, such as length / spacing + 1. When the last bar falls short of `to`,
+/// that point is appended and `endAdded` is set. With ends, a count of 1 or less gives `from` alone, and sets
+/// `endAdded` unless it is 1.
+bool PlaceBarsAtPitch(bool withEnds, const T_ZYR_POINT& from, const T_ZYR_POINT& to, double count,
+                      CArray<T_ZYR_POINT>& bars, bool& endAdded);
+
+// The placers on arcs take a negative count for no bars, and return true for it.
+
+/// The first bar at the top, the others counter-clockwise.
+bool PlaceBarsOnCircle(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars);
+/// On a half circle, counter-clockwise; its two ends get no bar.
+bool PlaceBarsOnLeftHalf(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars);
+bool PlaceBarsOnRightHalf(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars);
+
+/// The two corners of an octagon of bars that bound its upper right chamfer, measured from the section's middle.
+struct OctagonCorners {
+    T_ZYR_POINT top;  ///< the right end of the top run
+    T_ZYR_POINT side; ///< the upper end of the right run
+};
+
+/// For bars at `depth` inside an octagon whose chamfers have the legs legX and legY. `widthFactor` scales the depths
+/// that are measured along x.
+OctagonCorners OctagonBarCorners(double height, double width, double legX, double legY, double depth,
+                                 double widthFactor = 1.0);
+
+} // namespace zyr

@@ -1,0 +1,104 @@
+// Where the centres of reinforcing bars lie along lines, circles and the sides of an octagon.
+
+#include "zyrdrawbase/frame/bar_placing.h"
+
+#include "base/mathfunc.h"
+
+#include <algorithm>
+
+namespace zyr {
+namespace {
+
+constexpr double kPi = CZyrMathFunc::Get_pi();
+constexpr double kZero = CZyrMathFunc::Get_NormalZero();
+
+T_ZYR_POINT PointAlong(const T_ZYR_POINT& from, const T_ZYR_POINT& to, double share)
+{
+    return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+}
+
+/// The angle runs counter-clockwise from the top, or from the bottom for a negative radius.
+T_ZYR_POINT PointOnCircle(const T_ZYR_POINT& centre, double radius, double radians)
+{
+    return {centre.x - radius * std::sin(radians), centre.y + radius * std::cos(radians)};
+}
+
+} // namespace
+
+bool PlaceBarsOnLine(bool withEnds, const T_ZYR_POINT& from, const T_ZYR_POINT& to, int count,
+                     CArray<T_ZYR_POINT>& bars)
+{
+    if (count < (withEnds ? 2 : 1) || count > kMostBarsInRun)
+        return false;
+
+    const double gaps = withEnds ? count - 1 : count + 1;
+    for (int i = 0; i < count; ++i)
+        bars.Add(PointAlong(from, to, (withEnds ? i : i + 1) / gaps));
+    return true;
+}
+
+bool PlaceBarsAtPitch(bool withEnds, const T_ZYR_POINT& from, const T_ZYR_POINT& to, double count,
+                      CArray<T_ZYR_POINT>& bars, bool& endAdded)
+{
+    endAdded = false;
+    if (!(count >= kZero && count <= kMostBarsInRun))
+        return false;
+
+    const double gaps = withEnds ? count - 1 : count + 1;
+    if (gaps < kZero) {
+        bars.Add({from.x, from.y});
+        endAdded = gaps <= -kZero;
+        return true;
+    }
+
+    const double length = CZyrMathFunc::mathLength(from, to);
+    for (int i = 0; i <= Truncate(count); ++i) {
+        const double share = (withEnds ? i : i + 1) / gaps;
+        if ((share - 1) * std::max(length, 1.0) > kZero)
+            break;
+        bars.Add(PointAlong(from, to, share));
+    }
+    endAdded = CZyrMathFunc::mathLength(from, bars.GetLast()) < length - kZero;
+    if (endAdded)
+        bars.Add({to.x, to.y});
+    return true;
+}
+
+bool PlaceBarsOnCircle(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars)
+{
+    if (count == 0 || count > kMostBarsInRun)
+        return false;
+    for (int i = 0; i < count; ++i)
+        bars.Add(PointOnCircle(centre, radius, 2 * kPi * i / count));
+    return true;
+}
+
+bool PlaceBarsOnLeftHalf(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars)
+{
+    if (count == 0 || count > kMostBarsInRun)
+        return false;
+    for (int i = 0; i < count; ++i)
+        bars.Add(PointOnCircle(centre, radius, kPi * (i + 1) / (count + 1)));
+    return true;
+}
+
+bool PlaceBarsOnRightHalf(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars)
+{
+    return PlaceBarsOnLeftHalf(centre, -radius, count, bars);
+}
+
+OctagonCorners OctagonBarCorners(double height, double width, double legX, double legY, double depth,
+                                 double widthFactor)
+{
+    const double depthX = depth * widthFactor;
+    const T_ZYR_POINT corner{width / 2 - depthX, height / 2 - depth};
+    if (legX == 0 || legY == 0)
+        return {{legX == 0 ? corner.x : width / 2 - legX, corner.y},
+                {corner.x, legY == 0 ? corner.y : height / 2 - legY}};
+
+    const double slope = std::atan(legY / legX);
+    return {{width / 2 - legX - depthX / std::tan((kPi - slope) / 2), corner.y},
+            {corner.x, height / 2 - legY - depth / std::tan((kPi / 2 + slope) / 2)}};
+}
+
+} // namespace zyr
