@@ -1,0 +1,36 @@
+// The dimension formats of steel details: dots as end marks, on a far, a middle and a near line.
+
+#include "zyrdrawbase/frame/dimension_tiers.h"
+
+namespace zyr {
+
+T_ZYR_DIMENSION_FORMAT OverallDimensionFormat(COLORREF color, int textHeight, const DimensionOffsets& offsets)
+{
+    return WithOffsets({.textColor = color,
+                        .lineColor = color,
+                        .arrowLength = textHeight / 1.5,
+                        .arrowWidth = textHeight / 3.0,
+                        .arrowType = EndMark::Dot,
+                        .ratio1 = 0.1,
+                        .textHeight = textHeight,
+                        .fontName = L"Arial Narrow"},
+                       offsets);
+}
+
+T_ZYR_DIMENSION_FORMAT DetailDimensionFormat(COLORREF color, int textHeight, const DimensionOffsets& offsets)
+{
+    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(color, textHeight, offsets);
+    format.arrowLength = format.arrowWidth = 2.0;
+    return format;
+}
+
+T_ZYR_DIMENSION_FORMAT DetailDimensionFormat(COLORREF color, int textHeight, const DimensionOffsets& offsets,
+                                             TextPlacement fallback)
+{
+    T_ZYR_DIMENSION_FORMAT format = DetailDimensionFormat(color, textHeight, offsets);
+    format.dimOption = true;
+    format.dimType2 = fallback;
+    return format;
+}
+
+} // namespace zyr
