@@ -139,6 +139,17 @@ void CDC::SetViewportExt(int cx, int cy)
     SetExtent(m_state.viewportExtent, cx, cy);
 }
 
+std::optional<CRect> CDC::GetClientArea() const
+{
+    if (m_state.bitmap.IsEmpty())
+        return std::nullopt;
+    const auto toLogical = [this, scale = Scale()](double x, double y) {
+        return CPoint(zyr::Round((x - m_state.viewportOrigin.x) / scale.x + m_state.windowOrigin.x),
+                      zyr::Round((y - m_state.viewportOrigin.y) / scale.y + m_state.windowOrigin.y));
+    };
+    return CRect(toLogical(0, 0), toLogical(m_state.bitmap.Width(), m_state.bitmap.Height()));
+}
+
 void CDC::SetExtent(Pair& extent, int cx, int cy) const
 {
     if (m_state.mapMode >= MM_ISOTROPIC && cx != 0 && cy != 0)

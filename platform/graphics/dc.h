@@ -9,6 +9,7 @@
 #include "graphics/objects.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -113,6 +114,8 @@ public:
     /// Extents count only in MM_ISOTROPIC and MM_ANISOTROPIC, and only when neither side is 0.
     void SetWindowExt(int cx, int cy);
     void SetViewportExt(int cx, int cy);
+    /// The logical coordinates of the edges of the window or bitmap that the context draws on; none on other devices.
+    std::optional<CRect> GetClientArea() const;
 
     CPoint MoveTo(int x, int y) { return MoveTo(CPoint(x, y)); }
     CPoint MoveTo(CPoint point) { return std::exchange(m_state.position, point); }

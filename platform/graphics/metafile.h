@@ -36,6 +36,16 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
+// Each of these gives an empty result for a file that is missing, of another kind, cut short or corrupt.
+
+/// Reads an .emf file as it is.
+Metafile LoadEnhancedMetafile(const CString& path);
+/// Converts a .wmf file into a picture of that size, in 0.01 mm. Mappings, pens, brushes, fonts, lines, polygons,
+/// rectangles, ellipses and texts are carried over, and all other records are left out.
+Metafile LoadWindowsMetafile(const CString& path, CSize size);
+/// The same for a .wmf file that starts with a placeable header, which gives the size.
+Metafile LoadPlaceableMetafile(const CString& path);
+
 } // namespace zyr
 
 /// Draws into an enhanced metafile. While none is open, drawing on it is harmless.

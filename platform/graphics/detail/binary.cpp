@@ -4,6 +4,9 @@
 
 #include "framework/path.h"
 
+#include <filesystem>
+#include <utility>
+
 namespace zyr::detail {
 
 void AppendDib(Bytes& bytes, std::span<const std::uint32_t> pixels, int width, int height)
@@ -21,6 +24,24 @@ void AppendDib(Bytes& bytes, std::span<const std::uint32_t> pixels, int width, i
             out += 4;
         }
     }
+}
+
+std::span<const std::uint8_t> ByteReader::Take(std::uint64_t count)
+{
+    if (count > m_rest.size()) {
+        m_isOverrun = true;
+        return m_rest = {};
+    }
+    return std::exchange(m_rest, m_rest.subspan(count)).first(count);
+}
+
+Bytes ReadBinaryFile(const CString& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
+    Bytes bytes(error ? 0 : size);
+    std::ifstream file(NativePath(path), std::ios::binary);
+    return file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)) ? bytes : Bytes();
 }
 
 std::ofstream CreateBinaryFile(const CString& path)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "framework/convert.h"
+#include "zyrdrawbase/chart/cluster_record.h"
+#include "zyrdrawbase/chart/pmcurve_record.h"
 #include "zyrdrawbase/report/report_table.h"
 
 namespace zyr {
@@ -84,6 +86,14 @@ struct ZYRDRAW_TEXT_PARA {
     CArray<ZYRDRAW_TEXT_UNIT> units;
 };
 
+/// A P-M diagram with its place on the page.
+struct ZYRDRAW_PMCURVE {
+    ZYRDRAW_PMCURVE_D curve;
+    double dLeft = 0; ///< both edges count from the writing position
+    double dRight = 0;
+    double dHeight = 0;
+};
+
 /// A chapter.
 struct ZYRDRAW_TEXT_PAGE {
     int nModule = 0;              ///< the check that produced it; chooses the converters' progress text
@@ -91,6 +101,8 @@ struct ZYRDRAW_TEXT_PAGE {
     CString strTitle;             ///< the converters' chapter heading; pages show the engine's title instead
     CArray<ZYRDRAW_TEXT_PARA> paras;
     CArray<ZYRDRAW_TABLE> tables;
+    CArray<ZYRDRAW_PMCURVE> pmCurves;
+    CArray<ZYRDRAW_CLUSTER> clusters;
 };
 
 /// A paragraph style of a word-processor document.
@@ -159,6 +171,16 @@ namespace zyr {
 inline const ZYRDRAW_TABLE& TableOf(const ZYRDRAW_TEXT_PAGE& page, const ZYRDRAW_TEXT_UNIT& unit)
 {
     return page.tables[Saturate(unit.nTable)];
+}
+
+inline const ZYRDRAW_PMCURVE& PMCurveOf(const ZYRDRAW_TEXT_PAGE& page, const ZYRDRAW_TEXT_UNIT& unit)
+{
+    return page.pmCurves[Saturate(unit.nPMCurve)];
+}
+
+inline const ZYRDRAW_CLUSTER& ClusterOf(const ZYRDRAW_TEXT_PAGE& page, const ZYRDRAW_TEXT_UNIT& unit)
+{
+    return page.clusters[Saturate(unit.nCluster)];
 }
 
 } // namespace zyr

@@ -248,6 +248,8 @@ private:
     CFont CellFont(const ZYRDRAW_TABLE_CELL& cell, double sizeFactor) const;
 
     // Figures and previews
+    void DrawPMCurve(const ZYRDRAW_PMCURVE& figure);
+    void DrawCluster(const ZYRDRAW_CLUSTER& cluster);
     /// Takes the room of a figure, on a new page if need be, and gives its rectangle with y down.
     CRect PlaceFigure(double left, double right, double height);
     void DrawPreview(const ZYRDRAW_TEXT_UNIT& unit);
