@@ -1,8 +1,9 @@
 // gallery FOLDER [FILTER]: plays the host. Draws each sample whose path contains FILTER into FOLDER/gallery, as a
-// picture and as a metafile, and writes a page to browse them.
+// picture and as a metafile, and writes a page to browse them. The sample report goes into FOLDER/report.
 
 #include "framework/shell.h"
 #include "graphics/dc.h"
+#include "report.h"
 #include "samples/catalogue.h"
 
 #include <filesystem>
@@ -84,6 +85,8 @@ int main(int argc, char** argv)
         if (sample.Path().find(filter) != std::string::npos)
             ++(Run(sample.Path(), [&] { WritePictures(folder, sample); }) ? done : failed);
     }
+    if (std::string("report").find(filter) != std::string::npos)
+        ++(Run("report", [&] { WriteReportPages(folder.parent_path() / "report"); }) ? done : failed);
     if (done + failed == 0) {
         std::cerr << "No sample matches \"" << filter << "\".\n";
         return 1;

@@ -1,13 +1,13 @@
 // Reinforced-concrete columns, plain and strengthened. Lengths are millimetres.
 
+#include "samples/rc/columns.h"
+
 #include "samples/catalogue.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/members/rc/zyrdrawbaseurco.h"
 
 namespace zyr::samples {
-namespace {
 
-/// 500 x 500 with 12 bars of 25 mm and two ties each way.
 ZYRDRAW_UFCO_RCS SquareColumn()
 {
     constexpr double kOuter = 187.5;
@@ -22,6 +22,8 @@ ZYRDRAW_UFCO_RCS SquareColumn()
     }
     return column;
 }
+
+namespace {
 
 ZYRDRAW_UFCO_RCS RoundColumn(double diameter, int barCount)
 {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "framework/convert.h"
-#include "zyrdrawbase/chart/cluster_record.h"
-#include "zyrdrawbase/chart/pmcurve_record.h"
+#include "zyrdrawbase/records/cluster.h"
+#include "zyrdrawbase/records/pm_curve.h"
 #include "zyrdrawbase/report/report_table.h"
 
 namespace zyr {

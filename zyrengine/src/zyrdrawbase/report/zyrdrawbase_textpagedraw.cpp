@@ -31,13 +31,9 @@ CZyrDrawBase_TextPageDraw::CZyrDrawBase_TextPageDraw()
 {
 }
 
-void CZyrDrawBase_TextPageDraw::DrawPreviewUnit(double, double, double, int, bool)
-{
-}
+void CZyrDrawBase_TextPageDraw::DrawPreviewUnit(double, double, double, int, bool) {}
 
-void CZyrDrawBase_TextPageDraw::InsertPreview(long, long, long, long)
-{
-}
+void CZyrDrawBase_TextPageDraw::InsertPreview(long, long, long, long) {}
 
 bool CZyrDrawBase_TextPageDraw::InsertPreviewNoOne(const CString&, long, long, long, long, int)
 {

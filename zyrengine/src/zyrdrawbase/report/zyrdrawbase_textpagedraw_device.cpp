@@ -55,8 +55,8 @@ bool CZyrDrawBase_TextPageDraw::StartMetafilePage()
 
     const int pageNo = m_nPageNo + 1;
     const bool isCreated =
-        m_dcMeta.CreateEnhanced(nullptr, PageFileName(pageNo, pageNo == 1),
-                                CRect(0, 0, 10 * kPaper.cx, 10 * kPaper.cy), L"MFC Enhanced Metafile Application");
+        m_dcMeta.CreateEnhanced(nullptr, PageFileName(pageNo, pageNo == 1), CRect(0, 0, 10 * kPaper.cx, 10 * kPaper.cy),
+                                L"MFC Enhanced Metafile Application");
     SetCDC(&m_dcMeta);
     m_dcMeta.SetAttribDC(&measuring);
     m_dcMeta.SetMapMode(MM_LOMETRIC);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-
 using zyr::ReportWordKind;
 
 namespace {
@@ -53,7 +52,8 @@ CString WithGroupInParentheses(const CString& text, bool fromEnd)
     if (group.IsEmpty())
         return text;
     const int start = CZyrDrawBase_TextPageDraw::GetOpenBracketPos(text, fromEnd);
-    return text.Left(start) + CZyrDrawBase_TextPageDraw::GetText(L"( %s )", Unbraced(group)) + text.Mid(start + group.GetLength());
+    return text.Left(start) + CZyrDrawBase_TextPageDraw::GetText(L"( %s )", Unbraced(group)) +
+           text.Mid(start + group.GetLength());
 }
 
 /// The word or group that a text starts with; a root keyword comes with its radicand.
