@@ -1,8 +1,37 @@
-// The text and dimension formats that the beam and column sections share.
+// The formats that the beam, column, wall and slab sections share.
 
 #include "zyrdrawbase/members/rc/section_formats.h"
 
 namespace zyr::rc {
+
+T_ZYR_DRAW_FORMAT FilledFormat(COLORREF line, COLORREF fill)
+{
+    T_ZYR_DRAW_FORMAT format = UnfilledFormat(line, fill);
+    format.isFill = true;
+    return format;
+}
+
+T_ZYR_DRAW_FORMAT FilledFormat(COLORREF color)
+{
+    return FilledFormat(color, color);
+}
+
+T_ZYR_DRAW_FORMAT UnfilledFormat(COLORREF line, COLORREF fill)
+{
+    return {.lineColor = line, .fillColor = fill, .arrowStart = EndMark::None, .arrowEnd = EndMark::None};
+}
+
+T_ZYR_DIMENSION_FORMAT SectionDimensionFormat(COLORREF color, int textHeight)
+{
+    return {.textColor = color,
+            .lineColor = color,
+            .arrowLength = textHeight / 1.5,
+            .arrowWidth = textHeight / 3.0,
+            .arrowType = EndMark::Dot,
+            .ratio1 = 0.1,
+            .textHeight = textHeight,
+            .fontName = L"Arial Narrow"};
+}
 
 void SetSectionTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight)
 {
@@ -11,23 +40,20 @@ void SetSectionTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int tex
     model.m_textFormats[UprightLabel] = TextFormat(color, textHeight, TextAnchor::CentreBottom, 900);
 }
 
+void SetDimensionSides(CZyrDrawBase_DrawCtrl& model, DimensionKey below, const T_ZYR_DIMENSION_FORMAT& format,
+                       const DimensionOffsets& offsets)
+{
+    auto& formats = model.m_dimensionFormats;
+    formats[below] = formats[below + Right] = WithOffsets(format, -offsets);
+    formats[below + Above] = formats[below + Left] = WithOffsets(format, offsets);
+}
+
 void SetSectionDimensionFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight,
                                 const DimensionOffsets& offsets)
 {
-    constexpr DimensionOffsets kSecond{.gap = 0.35, .distance = 1.65, .overshoot = 0.5};
-    const T_ZYR_DIMENSION_FORMAT format{.textColor = color,
-                                        .lineColor = color,
-                                        .arrowLength = textHeight / 1.5,
-                                        .arrowWidth = textHeight / 3.0,
-                                        .arrowType = EndMark::Dot,
-                                        .ratio1 = 0.1,
-                                        .textHeight = textHeight,
-                                        .fontName = L"Arial Narrow"};
-    auto& formats = model.m_dimensionFormats;
-    formats[Below] = formats[Right] = WithOffsets(format, -offsets);
-    formats[Above] = formats[Left] = WithOffsets(format, offsets);
-    formats[SecondBelow] = formats[SecondRight] = WithOffsets(format, -kSecond);
-    formats[SecondAbove] = formats[SecondLeft] = WithOffsets(format, kSecond);
+    const T_ZYR_DIMENSION_FORMAT format = SectionDimensionFormat(color, textHeight);
+    SetDimensionSides(model, Below, format, offsets);
+    SetDimensionSides(model, SecondBelow, format, {.gap = 0.35, .distance = 1.65, .overshoot = 0.5});
 }
 
 } // namespace zyr::rc

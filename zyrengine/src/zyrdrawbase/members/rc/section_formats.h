@@ -1,4 +1,4 @@
-// The text and dimension formats that the beam and column sections share.
+// The formats that the beam, column, wall and slab sections share.
 
 #pragma once
 
@@ -19,10 +19,25 @@ enum DimensionKey {
     SecondAbove = 5,
     SecondLeft = 6,
     SecondRight = 7,
+    ThirdBelow = 8,
+    ThirdAbove = 9,
+    ThirdLeft = 10,
+    ThirdRight = 11,
 };
 
+// Draw formats with thin solid lines and no end marks.
+T_ZYR_DRAW_FORMAT FilledFormat(COLORREF line, COLORREF fill);
+T_ZYR_DRAW_FORMAT FilledFormat(COLORREF color);
+T_ZYR_DRAW_FORMAT UnfilledFormat(COLORREF line, COLORREF fill);
+
+/// A dimension with dots at its ends and narrow figures.
+T_ZYR_DIMENSION_FORMAT SectionDimensionFormat(COLORREF color, int textHeight);
+
 void SetSectionTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight);
-/// `offsets` places the first four keys.
+/// Sets the four keys from `below` on, one for each side.
+void SetDimensionSides(CZyrDrawBase_DrawCtrl& model, DimensionKey below, const T_ZYR_DIMENSION_FORMAT& format,
+                       const DimensionOffsets& offsets);
+/// Sets the first eight keys; `offsets` places the first four.
 void SetSectionDimensionFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight,
                                 const DimensionOffsets& offsets);
 

@@ -100,28 +100,22 @@ void CZyrDrawBaseUFCO::Set_EntityFormat()
 
 void CZyrDrawBaseUFCO::SetDrawFormat()
 {
-    const auto format = [this](CanvasRole line, CanvasRole fill, bool isFill) {
-        return T_ZYR_DRAW_FORMAT{.lineColor = CanvasColor(line),
-                                 .fillColor = CanvasColor(fill),
-                                 .isFill = isFill,
-                                 .arrowStart = EndMark::None,
-                                 .arrowEnd = EndMark::None};
-    };
-    const auto solid = [&](CanvasRole role) { return format(role, role, true); };
-    const CanvasRole cornerBar = m_strengthened ? CanvasRole::Bar : CanvasRole::SecondBar;
+    const COLORREF line = CanvasColor(CanvasRole::Line);
+    const COLORREF concrete = CanvasColor(CanvasRole::Concrete);
+    const COLORREF cornerBar = CanvasColor(m_strengthened ? CanvasRole::Bar : CanvasRole::SecondBar);
     const int penWidth = m_strengthened ? 1 : 2;
 
-    m_drawFormats[Body] = format(CanvasRole::Line, CanvasRole::Concrete, true);
+    m_drawFormats[Body] = FilledFormat(line, concrete);
     m_drawFormats[Body].lineWidth = penWidth;
-    m_drawFormats[Outline] = format(CanvasRole::Line, CanvasRole::Concrete, false);
-    m_drawFormats[MainBar] = solid(m_strengthened ? CanvasRole::ThirdBar : CanvasRole::Bar);
-    m_drawFormats[CornerBar] = solid(cornerBar);
-    m_drawFormats[Hoop] = format(CanvasRole::Bar, cornerBar, false);
-    m_drawFormats[Tie] = m_drawFormats[DottedTie] = format(CanvasRole::Faint, cornerBar, false);
+    m_drawFormats[Outline] = UnfilledFormat(line, concrete);
+    m_drawFormats[MainBar] = FilledFormat(CanvasColor(m_strengthened ? CanvasRole::ThirdBar : CanvasRole::Bar));
+    m_drawFormats[CornerBar] = FilledFormat(cornerBar);
+    m_drawFormats[Hoop] = UnfilledFormat(CanvasColor(CanvasRole::Bar), cornerBar);
+    m_drawFormats[Tie] = m_drawFormats[DottedTie] = UnfilledFormat(CanvasColor(CanvasRole::Faint), cornerBar);
     m_drawFormats[DottedTie].lineStyle = DotLine;
-    m_drawFormats[Sheets] = solid(CanvasRole::Guide);
-    m_drawFormats[SecondSheets] = solid(CanvasRole::Mark);
-    m_drawFormats[Jacket] = m_drawFormats[SecondJacket] = solid(CanvasRole::Steel);
+    m_drawFormats[Sheets] = FilledFormat(CanvasColor(CanvasRole::Guide));
+    m_drawFormats[SecondSheets] = FilledFormat(CanvasColor(CanvasRole::Mark));
+    m_drawFormats[Jacket] = m_drawFormats[SecondJacket] = FilledFormat(CanvasColor(CanvasRole::Steel));
     m_drawFormats[Axes] = {.lineColor = CanvasColor(CanvasRole::SecondFaint),
                            .fillColor = CanvasColor(CanvasRole::SecondFaint),
                            .isFill = true,
