@@ -233,9 +233,33 @@ struct ZYRDRAW_SECT_FOUND {
     CArray<ZYRDRAW_MBAR_BEAM> arBotBar; ///< layers from the lower face inward
 };
 
+/// One pile under a footing. Directions are those of the top view.
+struct ZYRDRAW_FOUND_PILE {
+    double dSize1 = 0.0;    ///< along x, of a pile that is not round
+    double dSize2 = 0.0;    ///< along y
+    double dDiameter = 0.0; ///< of a round pile
+    double dPos = 0.0;      ///< from the footing's upper edge to the pile's centre
+};
+
+/// The plan of a footing with one row of piles along its length.
+struct ZYRDRAW_FOUND_SHAPE {
+    enum PileShape { RectangularPiles = 0, RoundPiles = 1, TrackPiles = 2 };
+
+    double dWidth = 0.0;  ///< along x in the top view; the side view draws a circle of this diameter
+    double dLength = 0.0; ///< along y in the top view
+    int nPileShape = 0;   ///< a PileShape
+    CArray<ZYRDRAW_FOUND_PILE> arPile;
+    double dMarkOffset = 0.0; ///< radius of the spacing marks, which stand on the upper edge of the pile-position view
+    CArray<int> arMarkRow;    ///< one element for each row of arMarkSpace that is drawn; the values are the host's own
+    /// By row, the distance from each mark to the next, rightward. The first is measured from the view's right edge.
+    CArray<CArray<double>> arMarkSpace;
+};
+
 /// A level section through a wall. For the Tavik end piece, the first layer of arBotBar is the end zone (its bars
 /// counted over both faces) and the first layer of arTopBar gives the spacing beyond it.
 struct ZYRDRAW_SECT_WALL {
+    enum LayerType { TwoLayers = 0, OneLayer = 1 };
+
     CString strShape;        ///< shape code
     bool bUnitWidth = false; ///< draw a strip of unit width instead of the whole section
     double dH = 0.0;         ///< thickness

@@ -6,6 +6,15 @@
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/records/section.h"
 
+#include <vector>
+
+namespace zyr {
+struct BarBox;
+struct BarLayers;
+struct BarRun;
+struct DrawnLayers;
+} // namespace zyr
+
 struct ZYRDRAW_STRESS_LABEL {
     double dX = 0.0;
     double dY = 0.0;
@@ -49,6 +58,17 @@ public:
 
     /// Chooses the colour of a bar mark or a highlight.
     enum BarKind : int { BarKind1 = 1, BarKind2 = 2, BarKind3 = 3, BarKind4 = 4 };
+
+    /// Values of nFace: whose main layers are drawn. Any other value draws none.
+    enum Face : int { BothFaces = 0, TopFace = 1, BottomFace = 2 };
+    /// Values of nSideBar. A CBSF section has its marker line for SideBarColumns, and no skin bars.
+    enum SideBars : int { NoSideBars = 0, SideBarColumns = 1, FirstSkinBars = 2, BothSkinBars = 3 };
+    /// Values of nStirrup.
+    enum Stirrup : int { NoStirrup = 0, WithStirrup = 1 };
+    /// Values of the canvas's rebarPosiMode.
+    enum BarZones : int { NoBarZones = 1, DottedBarZones = 2, FilledBarZones = 3 };
+
+    using Points = CArray<T_ZYR_POINT>;
 
     CZyrDrawBase_SectDraw();
 
@@ -143,6 +163,102 @@ public:
                                          double y0, bool = false, bool = false, bool = false, bool = false, double = 0,
                                          bool = false);
 
+    // Painters of reinforced concrete. Bar marks have their size on the paper, so the outline's painter, which fits the
+    // paper, comes first. A bar painter's bDim dimensions the depth of the outer layers, and its bFill fills the marks.
+
+    void Draw_Colm(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill, bool bFit, bool bAxis, bool bFarWidth,
+                   bool bAxisXY);
+    /// bRedraw draws the outline again over the core, with dimensions if bOutlineFlag is set.
+    void Draw_CoreConcrete_Colm(const ZYRDRAW_SECT_COLUMN& col, bool bRedraw, bool bOutlineFlag, bool bFillCore);
+    /// The bars of any column shape; the painters of the single shapes follow.
+    void Draw_Rebar_Colm(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    void Draw_Rebar_Colm_Rect(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    void Draw_Rebar_Colm_Circ(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    void Draw_Rebar_Colm_Octa(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    void Draw_Rebar_Colm_Trck(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    void Draw_Rebar_Colm_Htrk(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    void Draw_Rebar_Colm_Gen(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    /// A rectangle in the Tavik style, with cross ties and a hoop. Every second bar is tied; all are, upright when
+    /// dDim[3] exceeds dDim[2] and level when dDim[4] does.
+    void Draw_Rebar_Colm_Tvk(const ZYRDRAW_SECT_COLUMN& col, bool bDim, bool bFill);
+    /// A dotted ring round the first layer. Throws CInvalidArgException without a layer.
+    void Draw_Rebar_Colm_Rond(const ZYRDRAW_SECT_COLUMN& col, bool, bool);
+    /// Bands over the runs of bars, labelled "Posi1" to "Posi3". bRedraw draws the outline again over filled bands.
+    void Draw_RebarPosi_Colm(const ZYRDRAW_SECT_COLUMN& col, bool bRedraw, bool bOutlineFlag);
+    void Draw_RebarPosi_Colm_Rect(const ZYRDRAW_SECT_COLUMN& col, bool bRedraw, bool bOutlineFlag);
+    void Draw_RebarPosi_Colm_Circ(const ZYRDRAW_SECT_COLUMN& col, bool bRedraw, bool bOutlineFlag);
+    void Draw_RebarPosi_Colm_Octa(const ZYRDRAW_SECT_COLUMN& col, bool bRedraw, bool bOutlineFlag);
+    void Draw_RebarPosi_Colm_Trck(const ZYRDRAW_SECT_COLUMN& col, bool bRedraw, bool bOutlineFlag);
+    void Draw_RebarPosi_Colm_Htrk(const ZYRDRAW_SECT_COLUMN& col, bool bRedraw, bool bOutlineFlag);
+
+    void Draw_Rebar_Hoop(const ZYRDRAW_SECT_GENCOLUMN& col);
+    /// bNumber rings and numbers the bars. nSelBar and nSelTie highlight one, counted from 0; -1 for none.
+    void Draw_Rebar_GenColm_Gen(const ZYRDRAW_SECT_GENCOLUMN& col, bool, bool bFill, bool bNumber, int nSelBar);
+    /// Leaves out a tie that names a bar beyond the last; throws CInvalidArgException for a bar number below 1.
+    void Draw_TieRebar_GenColm(const ZYRDRAW_SECT_GENCOLUMN& col, bool bNumber, int nSelTie);
+
+    /// bNarrowFlange cuts a T-beam's flange to `NarrowedFlangeWidth`; the outline and the bars must agree on it.
+    void Draw_Beam(const ZYRDRAW_SECT_BEAM& beam, bool bDim, bool bFill, bool bFit, bool bAxis, bool bFarWidth,
+                   bool bNarrowFlange);
+    void Draw_Rebar_Beam(const ZYRDRAW_SECT_BEAM& beam, bool bDim, bool bFill, int nFace, int nSideBar, int nStirrup,
+                         bool bNarrowFlange);
+    void Draw_Rebar_Beam_Rect(const ZYRDRAW_SECT_BEAM& beam, bool bDim, bool bFill, int nFace, int nSideBar,
+                              int nStirrup);
+    void Draw_Rebar_Beam_Tee(const ZYRDRAW_SECT_BEAM& beam, bool bDim, bool bFill, int nFace, int nSideBar,
+                             int nStirrup, bool bNarrowFlange);
+    void Draw_Rebar_Beam_Gen(const ZYRDRAW_SECT_BEAM& beam, bool, bool bFill);
+    void Draw_Cbsf(const ZYRDRAW_SECT_CBSF& cbsf, bool bDim, bool bFill, bool bFit, bool);
+    void Draw_Rebar_Cbsf(const ZYRDRAW_SECT_CBSF& cbsf, bool bDim, bool bFill, int nFace, int nSideBar, int nStirrup,
+                         bool);
+    void Draw_Rebar_Cbsf_Rect(const ZYRDRAW_SECT_CBSF& cbsf, bool bDim, bool bFill, int nFace, int nSideBar,
+                              int nStirrup);
+
+    /// Sizes the record's arStep to nStep. Fits the paper only with bDim; draws nothing when the steps are too long.
+    void Draw_Cobl(ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool);
+    /// The stepped top alone, with a dimension on each edge; nothing without bDim.
+    void Draw_Cobl_EtnryBump(const ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool);
+    /// Draws nothing: a corbel's bars are lines of its elevation.
+    void Draw_Rebar_Cobl(const ZYRDRAW_SECT_CORBEL&, bool, bool, int) {}
+
+    // _Rect is the whole section and _UWidth a strip of unit width; without a suffix, the record chooses.
+    void Draw_Wall(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill);
+    void Draw_Wall_Rect(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill);
+    void Draw_Wall_UWidth(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool = true);
+    void Draw_Rebar_Wall(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill, int nFace);
+    void Draw_Rebar_Wall_Rect(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill, int nFace);
+    void Draw_Rebar_Wall_UWidth(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill, int nFace);
+    void Draw_Found(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill);
+    void Draw_Found_Rect(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill);
+    void Draw_Found_UWidth(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool = true);
+    void Draw_Rebar_Found(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill, int nFace);
+    void Draw_Rebar_Found_Rect(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill, int nFace);
+    void Draw_Rebar_Found_UWidth(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill, int nFace);
+    void Draw_Plate(const ZYRDRAW_SECT_PLATE& plate, bool bDim, bool bFill, bool bAxis);
+    void Draw_Plate_UWidth(const ZYRDRAW_SECT_PLATE& plate, bool bDim, bool bFill, bool bAxis);
+    void Draw_Rebar_Plate(const ZYRDRAW_SECT_PLATE& plate, bool bDim, bool bFill, int nFace);
+    void Draw_Rebar_Plate_UWidth(const ZYRDRAW_SECT_PLATE& plate, bool bDim, bool bFill, int nFace);
+
+    /// The end piece of a wall. It does not fit the paper.
+    void Draw_Wall4Tavik(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill);
+    void Draw_Wall_UWidth4Tavik(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill);
+    /// Throws CInvalidArgException unless both lists have a layer.
+    void Draw_Rebar_Wall4Tavik(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill, int nFace);
+    void Draw_Rebar_Wall_UWidth4Tavik(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill, int nFace);
+    /// A whole curved wall, as a schematic. It does not fit the paper.
+    void Draw_Rebar_CurveWall4Tavik(const ZYRDRAW_SECT_CURVEWALL& wall, bool, bool, int);
+
+    void Draw_Found_Shape_TopView(const ZYRDRAW_FOUND_SHAPE& shape, bool bDim, bool bFill, bool bFit);
+    /// The top view turned by a quarter turn, with the spacing marks.
+    void Draw_Found_PilePositionView(const ZYRDRAW_FOUND_SHAPE& shape, bool bDim, bool bFill, bool bFit);
+    void Draw_Found_Shape_SideView(const ZYRDRAW_FOUND_SHAPE& shape, bool bDim, bool bFill, bool bFit);
+
+    void Draw_PSC(const ZYRDRAW_SECT_PSC& psc, bool bDim, bool bFill, bool bFit, bool bAxis, bool bFarWidth,
+                  bool bAxisXY);
+    void Draw_Rebar_PSC(const ZYRDRAW_SECT_PSC& psc, bool, bool bFill);
+    void Draw_Tendon_PSC(const ZYRDRAW_SECT_PSC& psc);
+    /// As `Draw_Rebar`, in the colour of tendons.
+    void Draw_Tendon(const Points& pts, bool bFill, int, bool bLast, bool bLarge);
+
     /// Moves a general column so that the lower-left corner of its outline is the origin.
     static void MoveSectionToZero(ZYRDRAW_SECT_GENCOLUMN& column) { column.MoveToZero(); }
 
@@ -221,6 +337,49 @@ protected:
     void Draw_HighLight_Donut(const CArray<T_ZYR_POINT>& pts, int nKind);
     /// Replaces the format of `m_nKeyBackground` for the whole picture.
     void Draw_HighLight_Line(const CArray<T_ZYR_LINE_R>& lines, int nKind);
+
+    // The placers append bar centres to pts, as those of "zyrdrawbase/frame/bar_placing.h" do.
+
+    static bool Draw_LineChkRebar(bool bWithEnds, double x1, double x2, double y1, double y2, int nCount, Points& pts);
+    static bool Draw_LineChkRebar_BeamType(bool bWithEnds, double x1, double x2, double y1, double y2, double count,
+                                           Points& pts, bool& bEndAdded);
+    /// A level row: `count` bars from x0 on, or those that lie less than |x2 - x1| to the right of x1.
+    static bool Draw_LineChkRebar_SWallType(double x0, double y, double step, int count, Points& pts);
+    static bool Draw_LineChkRebar_SWallType(double x1, double x2, double y, double step, int, Points& pts);
+    /// On the circle about (cx, cy) through (px, py), or on one of its halves when they are drawn `length` apart.
+    static bool Draw_CircChkRebar(double px, double cx, double py, double cy, int n, Points& pts);
+    static bool Draw_CirLChkRebar(double px, double cx, double py, double cy, double length, int n, Points& pts);
+    static bool Draw_CirRChkRebar(double px, double cx, double py, double cy, double length, int n, Points& pts);
+
+    /// The upper right ends of the top and of the right run of an octagon's bars.
+    void CalcSectReqular_ObliquePosiOCT(double H, double B, double legX, double legY, double depth, double& xTopEnd,
+                                        double& yTop, double& xSide, double& ySideEnd) const;
+    /// The octagon through bar centres that lie dDim[4] deep, the distance from a chamfer to the corner that it cuts
+    /// off, and the chamfer's angle to the y axis in radians. False when the bars make no proper octagon.
+    static bool CalcSectRegular_InOCT(const ZYRDRAW_SECT_COLUMN& col, double& innerH, double& innerB, double& innerLegX,
+                                      double& innerLegY, double& cornerDist, double& chamferAngle);
+
+    /// Values of nBendCase. The sides are those of the x axis with bAboutX, else those of the y axis.
+    enum BendCase : int { PositiveSideCompressed = 0, AllCompressed = 1, AllInTension = 2, NegativeSideCompressed = 3 };
+    /// The mean y of the bars in compression and in tension, laid out as in a rectangle. Without such bars, the result
+    /// is left alone.
+    static void CalcCompRbarF_TensRbarF(const ZYRDRAW_SECT_COLUMN& col, int nBendCase, bool bAboutX, double& compY,
+                                        double& tensY);
+    static void CalcCompRbarF_TensRbarF_Sub(const ZYRDRAW_SECT_COLUMN& col, int nBendCase, bool bAboutX,
+                                            const Points& run, Points& comp, Points& tens);
+
+    // Skin bars stand `inset` inside the sides of the box W by H whose lower-left corner is (x0, y0). dTop and dBot are
+    // the depths of the innermost main layers, negative where there is none.
+
+    void DrawTensionBar(const ZYRDRAW_SECT_BEAM& beam, bool bSameZone, double W, double dTop, double dBot, double H,
+                        double inset, double x0, double y0, bool bEnd, bool bFill);
+    void DrawTensionBar_SameType(const ZYRDRAW_SECT_BEAM& beam, double W, double dTop, double dBot, double H,
+                                 double inset, double x0, double y0, bool bEnd, bool bFill);
+    void DrawTensionBar_Type(const ZYRDRAW_SBAR_BEAM& skin, int nKind, double W, double dTop, double dBot, double H,
+                             double inset, double x0, double y0, bool bEnd, bool bFill);
+    /// The last nCountB bars in the second kind. With bLastIsEnd the last point is no bar.
+    void Draw_Rebar_Tension(const Points& pts, bool bFill, int nKindA, int nKindB, int nCountB, bool bLastIsEnd,
+                            bool bLarge);
 
     double m_dTolerance = zyr::kTolerance;
     double m_dOffsetX = 0; ///< moves the units that are added; a list sets it for each of its sections
@@ -348,6 +507,51 @@ private:
     void AddRowSizes(const ZYR_GSEC_BOX& box, double pieceWidth);
     ZYR_GSEC_BOX DrawRoundShape(const ZYRDRAW_SECT& sect, const Switches& draw);
     ZYR_GSEC_BOX DrawTrack(const ZYRDRAW_SECT& sect, const Switches& draw, double fromLeft);
+
+    double BarRadius(bool bLarge = false) const;
+    /// The points shifted, then turned with the section.
+    Points Turned(Points points, const T_ZYR_POINT& shift = {}) const;
+    T_ZYR_DIMENSION_R CoverDimension(double depth, const T_ZYR_POINT& lowerEnd) const;
+
+    using RingLayout = std::vector<zyr::BarRun> (*)(const ZYRDRAW_SECT_COLUMN&, const ZYRDRAW_MBAR_COLUMN&,
+                                                    double widthFactor);
+    void DrawRings(const ZYRDRAW_SECT_COLUMN& col, RingLayout layout, bool bFill);
+    void DrawColumnCover(const ZYRDRAW_SECT_COLUMN& col, double x, Face face);
+    /// Gives the core's edge the look of a hoop for the whole picture, and returns its key.
+    int UseHoopFormat();
+    template <class Zones>
+    void DrawZones(const ZYRDRAW_SECT_COLUMN& col, const Zones& zones, const T_ZYR_DIMENSION_R_GROUP& labels,
+                   bool bRedraw, bool bOutlineFlag);
+    void DrawBarNumbers(const Points& bars);
+
+    /// False when the layer is left out for its spacing.
+    bool DrawLayer(const zyr::BarLayers& layers, const ZYRDRAW_MBAR_BEAM& layer, const zyr::BarBox& box, double y,
+                   bool bFill);
+    zyr::DrawnLayers DrawLayers(const zyr::BarLayers& layers, const zyr::BarBox& box, bool bFill, int nFace);
+    /// Dimensions the given depths at x, or those of the first layers where they are 0.
+    void DrawLayerDepths(const zyr::BarLayers& layers, const zyr::BarBox& box, double x, int nFace, double topDepth = 0,
+                         double bottomDepth = 0);
+    void DrawBeamBars(const ZYRDRAW_SECT_BEAM& beam, const zyr::BarBox& box, bool isTee, bool bFill, int nFace,
+                      int nSideBar, int nStirrup);
+    void DrawSideBars(const ZYRDRAW_SECT_BEAM& beam, const zyr::BarBox& box, const zyr::DrawnLayers& drawn, bool isTee,
+                      bool bFill);
+    template <class Record>
+    void DrawStirrup(const Record& record, const zyr::BarBox& box, const zyr::DrawnLayers& drawn);
+
+    void DrawCorbelLoads(const ZYRDRAW_SECT_CORBEL& corbel, double arrowLength, const zyr::UnitOptions& centred);
+    void DrawCorbelDimensions(const ZYRDRAW_SECT_CORBEL& corbel, double height);
+
+    /// One unit of the canvas's lenUnit2, in the unit of the records.
+    double StripWidth() const;
+    void FitSlab(double width, double thickness, bool bDim);
+    void DrawSlabSizes(const T_ZYR_POINT& corner, double width, double thickness, const wchar_t* thicknessSymbol);
+    void DrawWholeSlab(const ZYRDRAW_SECT& sect, bool bDim, bool bFill);
+    void DrawStrip(double thickness, const wchar_t* thicknessSymbol, bool bDim, bool bFill, bool bAxis);
+    void DrawWholeSlabBars(const zyr::BarLayers& layers, double width, double thickness, bool bDim, bool bFill,
+                           int nFace);
+    void DrawStripBars(zyr::BarLayers layers, double thickness, bool bDim, bool bFill, int nFace);
+    void DrawDisc(const T_ZYR_POINT& centre, double diameter);
+    void DrawPile(int nPileShape, const T_ZYR_POINT& centre, double width, double height, double diameter, bool bFill);
 
     int MarkKey(int nKind) const;
     void AddBarCircles(int key, const CArray<T_ZYR_POINT>& centres, double radius);

@@ -34,7 +34,7 @@ void CZyrDrawBase_SectDraw::Draw_Rebar(const CArray<T_ZYR_POINT>& pts, bool bFil
 {
     if (pts.IsEmpty())
         return;
-    const double radius = m_nBarMarkSize * PaperScale() * (bLarge ? 2.0 : 0.5);
+    const double radius = BarRadius(bLarge);
     const int key = !bFill ? m_nKeyLine : nKind == BarKind4 ? m_nKeyBar4 : MarkKey(nKind);
     const auto firstCross = pts.end() - (bLastCross ? 1 : 0);
     AddBarCircles(key, CArray<T_ZYR_POINT>(pts.begin(), firstCross), radius);
@@ -43,7 +43,7 @@ void CZyrDrawBase_SectDraw::Draw_Rebar(const CArray<T_ZYR_POINT>& pts, bool bFil
 
 void CZyrDrawBase_SectDraw::Draw_Rebar_CrossMark(const CArray<T_ZYR_POINT>& pts, int nKind)
 {
-    AddBarCrosses(MarkKey(nKind), pts, m_nBarMarkSize * PaperScale() / 2);
+    AddBarCrosses(MarkKey(nKind), pts, BarRadius());
 }
 
 void CZyrDrawBase_SectDraw::Draw_HighLight_Circle(const CArray<T_ZYR_POINT>& pts, int nKind)
