@@ -6,6 +6,7 @@
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/records/section.h"
 
+#include <optional>
 #include <vector>
 
 namespace zyr {
@@ -96,7 +97,73 @@ public:
     void Draw_Section_AluGen(CDC* dc, const ZYRDRAW_SECT& sect, bool = false, bool = false, bool = false, bool = false,
                              bool = false);
     void Draw_AxisYZOnly(CDC* dc);
-    /// Squeezes the caller's record to a width of at most 1.85 heights.
+
+    // Entry points of members with bars. The outline and the bars each have their own switches for dimensions and
+    // filling. Parameters without a name are not read.
+
+    void Draw_Section_Beam(CDC* dc, const ZYRDRAW_SECT_BEAM& beam, bool bShape, bool bBar, bool bShapeDim, bool bBarDim,
+                           bool bShapeFill, bool bBarFill, int nFace, int nSideBar, int nStirrup, bool = false);
+    /// The sections side by side at one scale, their tops in line and each named underneath. Nothing happens unless
+    /// there is one name for each. bNarrowFlange cuts the flanges of T-beams; bTurn lays the sections on their side.
+    void Draw_Section_BeamList(CDC* dc, const CArray<CString>& names, const CArray<ZYRDRAW_SECT_BEAM>& beams,
+                               bool bShape, bool bBar, bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill,
+                               int nFace, int nSideBar, int nStirrup, bool bNarrowFlange, bool bTurn);
+    void Draw_Section_CbsfList(CDC* dc, const CArray<CString>& names, const CArray<ZYRDRAW_SECT_CBSF>& sections,
+                               bool bShape, bool bBar, bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill,
+                               int nFace, int, int nStirrup, bool = false);
+
+    /// bBarZone marks where the bars may lie, as the canvas's rebarPosiMode says.
+    void Draw_Section_Column(CDC* dc, const ZYRDRAW_SECT_COLUMN& column, double angle, bool bShape, bool bBar,
+                             bool bBarZone, bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill);
+    void Draw_Section_Column4Tavik(CDC* dc, const ZYRDRAW_SECT_COLUMN& column, double angle, bool bShape, bool bBar,
+                                   bool, bool bShapeDim, bool, bool bShapeFill, bool);
+    /// Moves the caller's record to the origin. The three marks number all vertices, bars and ties; the three ints
+    /// highlight one of each, -1 none.
+    void Draw_Section_GenColumn4Tavik(CDC* dc, ZYRDRAW_SECT_GENCOLUMN& column, double angle, bool, bool bBar, bool,
+                                      bool, bool, bool, bool, bool bVertexMark, bool bBarMark, bool bTieMark,
+                                      int nVertex, int nBar, int nTie);
+
+    void Draw_Section_Corbel(CDC* dc, ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool, bool bShapeDim, bool,
+                             bool bShapeFill, bool = false, int = 0);
+    void Draw_Corbel_EntryBump(CDC* dc, ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool, bool bShapeDim, bool,
+                               bool bShapeFill, bool = false, int = 0);
+
+    void Draw_Section_Found(CDC* dc, const ZYRDRAW_SECT_FOUND& footing, bool bShape, bool bBar, bool bShapeDim,
+                            bool bBarDim, bool bShapeFill, bool bBarFill, int nFace);
+    void Draw_Section_FoundShape_OnTop(CDC* dc, const ZYRDRAW_FOUND_SHAPE& footing, bool bShape, bool, bool bShapeDim,
+                                       bool, bool bShapeFill, bool = false, int = 0);
+    void Draw_Section_FoundShape_OnSide(CDC* dc, const ZYRDRAW_FOUND_SHAPE& footing, bool bShape, bool, bool bShapeDim,
+                                        bool, bool bShapeFill, bool = false, int = 0);
+    void Draw_Section_PileArray(CDC* dc, const ZYRDRAW_FOUND_SHAPE& footing, bool bShape, bool, bool bShapeDim, bool,
+                                bool bShapeFill, bool = false, int = 0);
+
+    void Draw_Section_Rcpl(CDC* dc, const ZYRDRAW_SECT_PLATE& plate, bool bShape, bool bBar, bool bShapeDim,
+                           bool bBarDim, bool bShapeFill, bool bBarFill, int nFace, bool bAxis);
+    void Draw_Section_Wall(CDC* dc, const ZYRDRAW_SECT_WALL& wall, bool bShape, bool bBar, bool bShapeDim, bool bBarDim,
+                           bool bShapeFill, bool bBarFill, int nFace);
+    /// The end of a wall, as a dialog and as a report show it. Both write the length drawn into the record's dB.
+    void Draw_Section_Wall4Tavik(CDC* dc, ZYRDRAW_SECT_WALL& wall, bool bShape, bool bBar, bool bShapeDim, bool bBarDim,
+                                 bool bShapeFill, bool bBarFill, int nFace);
+    void Draw_Section_Wall_QReport(CDC* dc, ZYRDRAW_SECT_WALL& wall, bool bShape, bool bBar, bool bShapeDim,
+                                   bool bBarDim, bool bShapeFill, bool bBarFill, int nFace);
+    void Draw_Section_CurveWall4Tavik(CDC* dc, const ZYRDRAW_SECT_CURVEWALL& wall);
+    void Draw_Section_CurveWall_QReport(CDC* dc, const ZYRDRAW_SECT_CURVEWALL& wall);
+
+    // Entry points of a diagram and the section beside it. Each squeezes the CALLER'S record to a width of at most 1.85
+    // heights; round columns and half tracks are left as they are.
+
+    void Draw_Section_Beam_With_Diagram(CDC* dc, ZYRDRAW_SECT_BEAM& beam, int, bool bShape, bool bBar, bool bShapeDim,
+                                        bool bBarDim, bool bShapeFill, bool bBarFill, int nFace, int nSideBar, int nStirrup,
+                                        bool = false);
+    void Draw_Section_Column_With_Diagram(CDC* dc, ZYRDRAW_SECT_COLUMN& column, int, double angle, bool bShape,
+                                          bool bBar, bool bBarZone, bool bShapeDim, bool bBarDim, bool bShapeFill,
+                                          bool bBarFill);
+    void Draw_Section_PSC_With_Diagram(CDC* dc, ZYRDRAW_SECT_PSC& psc, int, double angle, bool bShape, bool bBar,
+                                       bool bTendon, bool, bool bShapeDim, bool bBarDim, bool bShapeFill,
+                                       bool bBarFill);
+    /// The same without the tendons.
+    void Draw_Section_CSD_With_Diagram(CDC* dc, ZYRDRAW_SECT_PSC& psc, int, double angle, bool bShape, bool bBar, bool,
+                                       bool, bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill);
     void Draw_StressDiagram4Web(CDC* dc, ZYRDRAW_STRESS_DIAGRAM& diagram, int, double angle, bool bDraw, bool, bool,
                                 bool, bool bDim, bool, bool, bool);
 
@@ -390,7 +457,7 @@ protected:
     double m_dSectShiftY = 0;    ///< lifts a regular outline and its bars, to line up the tops in a beam list
     double m_dWidthFactor = 1.0; ///< squeezes x in a picture beside a diagram
     bool m_bDrawMode = false;
-    bool m_bCbsfMode = false;           ///< a CBSF list is being drawn, whose tees have their flange below
+    bool m_bCbsfMode = false;           ///< a CBSF list is being drawn, which flips regular outlines
     ZYRDRAW_SECT_GENCOLUMN m_GenColumn; ///< the last general column, as it was before it was moved to the origin
     UINT m_nProgramID = 0;
 
@@ -481,7 +548,33 @@ private:
     void SetDimensionFormats();
     void SetNoteDimensionFormats();
 
+    /// What an entry point was asked to draw of a member with bars.
+    struct MemberSwitches {
+        bool shape;
+        bool bar;
+        bool shapeDim;
+        bool barDim;
+        bool shapeFill;
+        bool barFill;
+    };
+
+    /// The sections of a list, each in a slot of the same size.
+    struct ListRow {
+        int count = 0;
+        double widest = 0;
+        double highest = 0;
+        bool turned = false;
+    };
+
     void BeginMember(CDC* dc, double angle = 0);
+    void AddColumn(const ZYRDRAW_SECT_COLUMN& column, const MemberSwitches& draw, bool bBarZone, bool bAxis);
+    void AddPrestressed(const ZYRDRAW_SECT_PSC& psc, const MemberSwitches& draw);
+    void DrawWallEnd(CDC* dc, ZYRDRAW_SECT_WALL& wall, const MemberSwitches& draw, int nFace,
+                     const zyr::Margins& margins);
+    /// Returns the distance from one section to the next, or nothing when there is nothing to draw or to draw on.
+    std::optional<double> FitList(const ListRow& row, bool bDim, const Room& room);
+    void AddListName(const CString& name, const Span& section);
+    void TurnListSection(const CString& name, const Span& section, UINT firstKey);
     zyr::Margins GeneralMargins(const ZYRDRAW_SECT& sect, double plainMargin) const;
 
     /// The span of a regular shape that is placed by its centroid.
