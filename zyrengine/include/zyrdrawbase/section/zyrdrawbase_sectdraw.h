@@ -153,8 +153,8 @@ public:
     // heights; round columns and half tracks are left as they are.
 
     void Draw_Section_Beam_With_Diagram(CDC* dc, ZYRDRAW_SECT_BEAM& beam, int, bool bShape, bool bBar, bool bShapeDim,
-                                        bool bBarDim, bool bShapeFill, bool bBarFill, int nFace, int nSideBar, int nStirrup,
-                                        bool = false);
+                                        bool bBarDim, bool bShapeFill, bool bBarFill, int nFace, int nSideBar,
+                                        int nStirrup, bool = false);
     void Draw_Section_Column_With_Diagram(CDC* dc, ZYRDRAW_SECT_COLUMN& column, int, double angle, bool bShape,
                                           bool bBar, bool bBarZone, bool bShapeDim, bool bBarDim, bool bShapeFill,
                                           bool bBarFill);

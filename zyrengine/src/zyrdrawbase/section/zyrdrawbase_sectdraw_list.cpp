@@ -33,8 +33,8 @@ double PlaceInRow(int index, int count, double pitch)
 
 void CZyrDrawBase_SectDraw::Draw_Section_BeamList(CDC* dc, const CArray<CString>& names,
                                                   const CArray<ZYRDRAW_SECT_BEAM>& beams, bool bShape, bool bBar,
-                                                  bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill, int nFace,
-                                                  int nSideBar, int nStirrup, bool bNarrowFlange, bool bTurn)
+                                                  bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill,
+                                                  int nFace, int nSideBar, int nStirrup, bool bNarrowFlange, bool bTurn)
 {
     if (beams.IsEmpty() || names.GetSize() != beams.GetSize())
         return;
@@ -71,8 +71,8 @@ void CZyrDrawBase_SectDraw::Draw_Section_BeamList(CDC* dc, const CArray<CString>
 
 void CZyrDrawBase_SectDraw::Draw_Section_CbsfList(CDC* dc, const CArray<CString>& names,
                                                   const CArray<ZYRDRAW_SECT_CBSF>& sections, bool bShape, bool bBar,
-                                                  bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill, int nFace,
-                                                  int, int nStirrup, bool)
+                                                  bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill,
+                                                  int nFace, int, int nStirrup, bool)
 {
     if (sections.IsEmpty() || names.GetSize() != sections.GetSize())
         return;
@@ -94,7 +94,8 @@ void CZyrDrawBase_SectDraw::Draw_Section_CbsfList(CDC* dc, const CArray<CString>
         if (bShape)
             Draw_Cbsf(section, bShapeDim, bShapeFill, false, false);
         if (bBar)
-            Draw_Rebar_Cbsf(section, bBarDim, bBarFill, nFace, section.strShape != L"SB" ? SideBarColumns : NoSideBars, nStirrup, false);
+            Draw_Rebar_Cbsf(section, bBarDim, bBarFill, nFace, section.strShape != L"SB" ? SideBarColumns : NoSideBars,
+                            nStirrup, false);
         AddListName(names[i], {section.dDim[1], section.dDim[0], section.dCentroidX, section.dCentroidY});
     }
     ConvertAndDraw();
