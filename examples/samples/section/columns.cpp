@@ -94,6 +94,7 @@ auto WithZones(Drawer::BarZones zones)
         Drawer drawer;
         drawer.Set_Canvas(settings);
         drawer.SetCanvasColor(CanvasRole::SecondBar, RGB(0, 0, 160));
+        drawer.SetCanvasColor(CanvasRole::Faint, RGB(90, 90, 90));
         drawer.Draw_Section_Column(canvas.dc, column, 0, true, true, true, true, true, true, true);
     };
 }
@@ -108,8 +109,10 @@ void DrawWithTies(const Canvas& canvas, const Column& column)
 auto WithNumbers(bool isNumbered)
 {
     return [isNumbered](const Canvas& canvas, ZYRDRAW_SECT_GENCOLUMN& column) {
+        CanvasSettings settings = canvas.Settings();
+        settings.axisMode = NoAxes;
         Drawer drawer;
-        drawer.Set_Canvas(canvas.Settings());
+        drawer.Set_Canvas(settings);
         drawer.Draw_Section_GenColumn4Tavik(canvas.dc, column, 0, true, true, true, true, true, true, true, false,
                                             isNumbered, isNumbered, -1, isNumbered ? 3 : -1, isNumbered ? 1 : -1);
     };

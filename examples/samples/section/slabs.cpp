@@ -21,6 +21,19 @@ auto Everything(Entry entry, More... more)
     };
 }
 
+/// Without axes, which would be repeated for every pile that is not round.
+template <class Entry>
+auto FootingView(Entry entry)
+{
+    return [entry](const Canvas& canvas, const Footing& footing) {
+        CanvasSettings settings = canvas.Settings();
+        settings.axisMode = NoAxes;
+        Drawer drawer;
+        drawer.Set_Canvas(settings);
+        (drawer.*entry)(canvas.dc, footing, true, false, true, false, true, false, 0);
+    };
+}
+
 /// For the entry points that keep no room for their dimensions.
 template <class Draw>
 auto WithinBorder(Draw draw)
@@ -110,11 +123,11 @@ const Family kSlabs("section", [](const Family& section) {
 
     section.Add("footing_whole", FootingSection(false), Everything(&Drawer::Draw_Section_Found));
     section.Add("footing_strip", FootingSection(true), Everything(&Drawer::Draw_Section_Found));
-    section.Add("footing_top", PileCap(Footing::RoundPiles), Everything(&Drawer::Draw_Section_FoundShape_OnTop));
+    section.Add("footing_top", PileCap(Footing::RoundPiles), FootingView(&Drawer::Draw_Section_FoundShape_OnTop));
     section.Add("footing_top_track_piles", PileCap(Footing::TrackPiles),
-                Everything(&Drawer::Draw_Section_FoundShape_OnTop));
-    section.Add("footing_side", PileCap(Footing::RoundPiles), Everything(&Drawer::Draw_Section_FoundShape_OnSide));
-    section.Add("footing_piles", PileCap(Footing::RectangularPiles), Everything(&Drawer::Draw_Section_PileArray));
+                FootingView(&Drawer::Draw_Section_FoundShape_OnTop));
+    section.Add("footing_side", PileCap(Footing::RoundPiles), FootingView(&Drawer::Draw_Section_FoundShape_OnSide));
+    section.Add("footing_piles", PileCap(Footing::RectangularPiles), FootingView(&Drawer::Draw_Section_PileArray));
 });
 
 } // namespace

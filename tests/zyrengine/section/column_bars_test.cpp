@@ -115,6 +115,16 @@ TEST_F(ColumnBars, CoreIsFilledOutlinedAndCoveredByTheOutline)
     EXPECT_EQ(Order(), "polygon 20 x2");
 }
 
+TEST_F(ColumnBars, ArcPlacersTakeTheirRadiusFromAPointAndDrawTheHalvesApart)
+{
+    Points bars;
+    Draw_CircChkRebar(13, 10, 24, 20, 1, bars);
+    Draw_CirLChkRebar(13, 10, 24, 20, 100, 1, bars);
+    Draw_CirRChkRebar(13, 10, 24, 20, 100, 1, bars);
+    Draw_Rebar(bars, true, BarKind1);
+    EXPECT_THAT(Drawn(), ElementsAre("circle 7: (10, 25) (-45, 20) (65, 20)"));
+}
+
 TEST_F(ColumnBars, MeanHeightsOfCompressedAndStretchedBars)
 {
     constexpr double kUntouched = 99;
@@ -138,13 +148,14 @@ TEST_F(ColumnBars, MeanHeightsOfCompressedAndStretchedBars)
 TEST_F(ColumnBars, OctagonOfBarCentres)
 {
     double height, width, legX, legY, cornerDistance, angle;
-    ASSERT_TRUE(CalcSectRegular_InOCT({.dDim = {600, 800, 100, 100, 50}}, height, width, legX, legY, cornerDistance,
-                                      angle));
+    ASSERT_TRUE(
+        CalcSectRegular_InOCT({.dDim = {600, 800, 100, 100, 50}}, height, width, legX, legY, cornerDistance, angle));
     EXPECT_THAT((std::vector{height, width, legX, legY, cornerDistance, angle}),
                 testing::Pointwise(testing::DoubleNear(1e-3), {500.0, 700.0, 70.711, 70.711, 70.711, 0.785}));
     EXPECT_FALSE(
         CalcSectRegular_InOCT({.dDim = {600, 800, 20, 20, 50}}, height, width, legX, legY, cornerDistance, angle));
-    EXPECT_TRUE(CalcSectRegular_InOCT({.dDim = {60, 800, 0, 20, 50}}, height, width, legX, legY, cornerDistance, angle));
+    EXPECT_TRUE(
+        CalcSectRegular_InOCT({.dDim = {60, 800, 0, 20, 50}}, height, width, legX, legY, cornerDistance, angle));
     EXPECT_EQ(height, 0);
 }
 
@@ -257,8 +268,8 @@ TEST_F(GeneralColumnBars, BarsAreRingedNumberedAndSelected)
 TEST_F(GeneralColumnBars, TiesPassBesideTheirBarsAndNeedBothOfThem)
 {
     Draw_TieRebar_GenColm(column, true, 1);
-    EXPECT_THAT(Drawn("line"), ElementsAre("line 21: (0, -2) (100, -2)", "line 21: (2, 300) (2, 0)",
-                                           "line 22: (2, 300) (2, 0)"));
+    EXPECT_THAT(Drawn("line"),
+                ElementsAre("line 21: (0, -2) (100, -2)", "line 21: (2, 300) (2, 0)", "line 22: (2, 300) (2, 0)"));
     EXPECT_THAT(Drawn("text 5"), ElementsAre("text 5: '(7)' (50, 0); '(8)' (0, 150)"));
     EXPECT_EQ(m_drawFormats[21].lineColor, 0x008000u);
 

@@ -103,6 +103,9 @@ TEST_F(SlabBars, WallEndDropsWhatDoesNotFit)
     wall.arTopBar[0].dSpacing = 1e-9;
     Draw_Rebar_Wall4Tavik(wall, false, true, BothFaces);
     EXPECT_THAT(Drawn(), ElementsAre("circle 16: (-68, 0) (32, 0)"));
+    Points bars;
+    EXPECT_FALSE(Draw_LineChkRebar_SWallType(0, 100, 0, 1e-9, 0, bars));
+    EXPECT_THAT(bars, IsEmpty());
 
     Clear();
     wall.nLayerType = 2;
