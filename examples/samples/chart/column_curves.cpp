@@ -123,7 +123,7 @@ ZYRDRAW_PMCURVE_D ColumnInteraction(double utilisation)
         curve.curvePoints.SetAt(curve.curvePoints.GetCount(), Strength(AtCrushing(depth)));
     curve.dNAAngle = Radians(kNeutralAxisAngle);
     curve.dPhiPnMax = 0.8 * curve.curvePoints[0].dPhi * curve.curvePoints[0].dPn;
-    SetCapacity(curve, StrengthAtEccentricity(120), utilisation);
+    SetCapacity(curve, StrengthAtEccentricity(90), utilisation);
 
     curve.dEmin = 15 + 0.03 * kSide;
     const ZYRDRAW_PMCURVE_UNIT nearlyAxial = StrengthAtEccentricity(curve.dEmin);
@@ -132,8 +132,8 @@ ZYRDRAW_PMCURVE_D ColumnInteraction(double utilisation)
 
     const ZYRDRAW_PMCURVE_UNIT balance =
         Strength(AtCrushing(FindDepth([](double depth) { return AtCrushing(depth).steelStrain < kYieldStrain; })));
-    curve.dPb = balance.dPn;
-    curve.dMb = balance.dMn;
+    curve.dPb = balance.dPhi * balance.dPn;
+    curve.dMb = balance.dPhi * balance.dMn;
     curve.dEb = balance.dMn / balance.dPn;
     return curve;
 }
@@ -144,7 +144,7 @@ ZYRDRAW_PMCURVE_D ColumnInteractionWithNamedLoads()
     curve.nKind = PMNamedLoadsInRange;
     curve.loadPoints = {{3400e3, 90e6, L"1.2D+1.6L"},
                         {2500e3, 230e6, L"1.2D+L+W"},
-                        {900e3, 330e6, L"0.9D+E"},
+                        {600e3, 330e6, L"0.9D+E"},
                         {-600e3, 140e6, L"0.9D-E"}};
     return curve;
 }
@@ -170,7 +170,7 @@ ZYRDRAW_PMCURVE_D ColumnBiaxialInteraction()
         const double depth = FindDepth([&](double trial) { return AtCrushing(trial, angle).AxialForce() > 2000e3; });
         curve.curvePoints[key] = Strength(AtCrushing(depth, angle));
     }
-    SetCapacity(curve, curve.curvePoints[2], 0.7);
+    SetCapacity(curve, curve.curvePoints[4], 0.7);
     curve.dPu = curve.dDirY;
     curve.dMu = curve.dDirZ;
     return curve;
