@@ -119,14 +119,17 @@ void AddLayouts(const Family& chart)
     const ZYRDRAW_PMCURVE_D column = ColumnInteraction();
     chart.Add("pm_standard", column, OnCanvas([](auto& drawer, const Canvas& canvas, const auto& curve) {
                   drawer.Draw_PMCurve(canvas.dc, curve, true, false, false);
-              }), kSize);
+              }),
+              kSize);
     chart.Add("pm_report", column, OnCanvas([](auto& drawer, const Canvas& canvas, const auto& curve) {
                   const CRect figure(0, 30, canvas.rect.right, canvas.rect.bottom - 50);
                   drawer.Draw_PMCurve_QReport(canvas.dc, figure, curve, true);
-              }), kSize);
+              }),
+              kSize);
     chart.Add("pm_vomu", column, OnCanvas([](auto& drawer, const Canvas& canvas, const auto& curve) {
                   drawer.Draw_PMCurve_Vomu(canvas.dc, curve, true, false);
-              }), kSize);
+              }),
+              kSize);
 
     const auto hlx = OnCanvas([](auto& drawer, const Canvas& canvas, const auto& curve) {
         drawer.Draw_PMCurve(canvas.dc, canvas.rect, curve, true, false);
@@ -152,13 +155,18 @@ void AddBiaxialDiagrams(const Family& chart)
     chart.Add("mm_constant_my", constantMy, Biaxial(LevelPath), {900, 750});
 
     for (const auto& [name, mode] : {std::pair{"metafile_mm_load", 0}, {"metafile_mm_components", 1}}) {
-        chart.Add(name, column, [mode = mode](const Canvas& canvas, const auto& curve) {
-            Diagram::PaintMMDiagram(Showing(canvas, Diagram::kBiaxialFrame), curve, mode);
-        }, {750, 750});
+        chart.Add(name, column,
+                  [mode = mode](const Canvas& canvas, const auto& curve) {
+                      Diagram::PaintMMDiagram(Showing(canvas, Diagram::kBiaxialFrame), curve, mode);
+                  },
+                  {750, 750});
     }
-    chart.Add("metafile_mm_point_lists", AsPointLists(column), [](const Canvas& canvas, const auto& lists) {
-        Diagram::PaintMMDiagram(Showing(canvas, Diagram::kPointListFrame), {{}, L"Mz (kN·m)", L"My (kN·m)"}, lists);
-    }, {684, 650});
+    chart.Add(
+        "metafile_mm_point_lists", AsPointLists(column),
+        [](const Canvas& canvas, const auto& lists) {
+            Diagram::PaintMMDiagram(Showing(canvas, Diagram::kPointListFrame), {{}, L"Mz (kN·m)", L"My (kN·m)"}, lists);
+        },
+        {684, 650});
 }
 
 void AddColumnDiagrams(const Family& chart)
@@ -173,12 +181,14 @@ void AddColumnDiagrams(const Family& chart)
 void AddClusters(const Family& chart)
 {
     for (const auto& [name, picture] : {std::pair{"bar_cluster_page", false}, {"bar_cluster_picture", true}}) {
-        chart.Add(name, ColumnCheckRatios(), [picture = picture](const Canvas& canvas, const auto& cluster) {
-            const int scale = picture ? 10 : 1;
-            CZyrDrawBase_BarCluster drawer;
-            drawer.Set_Canvas({25 * scale, 20 * scale, 1575 * scale, 420 * scale});
-            drawer.Draw_Cluster(&Showing(canvas, {0, 0, 1600 * scale, 440 * scale}), cluster, 1, picture);
-        }, {1200, 330});
+        chart.Add(name, ColumnCheckRatios(),
+                  [picture = picture](const Canvas& canvas, const auto& cluster) {
+                      const int scale = picture ? 10 : 1;
+                      CZyrDrawBase_BarCluster drawer;
+                      drawer.Set_Canvas({25 * scale, 20 * scale, 1575 * scale, 420 * scale});
+                      drawer.Draw_Cluster(&Showing(canvas, {0, 0, 1600 * scale, 440 * scale}), cluster, 1, picture);
+                  },
+                  {1200, 330});
     }
 }
 

@@ -76,8 +76,8 @@ ZYRDRAW_CHARTDRAW_DATA InternalForces(const ResponseBranch& response)
     T_ZYR_CHART_FORMAT format;
     format.plotBox.textHeight = 20;
     format.legendBox.textHeight = 14;
-    format.axisX = format.axisY = {
-        .majorGridColor = RGB(200, 200, 200), .labelHeight = kTextHeight, .titleHeight = kTextHeight};
+    format.axisX =
+        format.axisY = {.majorGridColor = RGB(200, 200, 200), .labelHeight = kTextHeight, .titleHeight = kTextHeight};
 
     T_ZYR_CHART_R chart{.titlePos = {600, 60},
                         .plotArea = {{0, 0}, {1200, -900}},
@@ -108,9 +108,12 @@ struct Slenderness {
 
 const Family kResponse("chart", [](const Family& chart) {
     const ResponseBranch response = ColumnResponse();
-    chart.Add("generic", InternalForces(response), [](const Canvas& canvas, const auto& data) {
-        CZyrDrawBase_EtcDraw().DrawChartData(canvas.dc, {canvas.rect, canvas.metafile, {0.05, 0.12, 0.1, 0.03}}, data);
-    }, {900, 600});
+    chart.Add("generic", InternalForces(response),
+              [](const Canvas& canvas, const auto& data) {
+                  CZyrDrawBase_EtcDraw().DrawChartData(canvas.dc,
+                                                       {canvas.rect, canvas.metafile, {0.05, 0.12, 0.1, 0.03}}, data);
+              },
+              {900, 600});
     chart.Add("moment_curvature", ZYRDRAW_MPHI_CHART_DATA{.positive = {response.keyMoments, response.keyCurvatures}},
               [](const Canvas& canvas, const auto& data) {
                   CZyrDrawBase_EtcDraw().DrawMPhiChartData(canvas.dc, KeyPointOption(canvas, Metre), data);
@@ -127,11 +130,13 @@ const Family kResponse("chart", [](const Family& chart) {
 
     chart.Add("moment_contour", ZYRDRAW_MOMENT_CURVE{7.2, {-162, 38.5, 112.4, 52, -135}},
               &CZyrDrawBase_MomentCurveDraw::Draw_MomentCurve);
-    chart.Add("slenderness", Slenderness{0.62, 0.82, 0.74}, [](const Canvas& canvas, const Slenderness& member) {
-        CZyrDrawBase_FhwaDraw drawer;
-        drawer.Set_Canvas(canvas.Settings());
-        drawer.Draw_FHWAGraph(canvas.dc, canvas.rect, member.column, member.plate, member.strengthRatio);
-    }, {900, 700});
+    chart.Add("slenderness", Slenderness{0.62, 0.82, 0.74},
+              [](const Canvas& canvas, const Slenderness& member) {
+                  CZyrDrawBase_FhwaDraw drawer;
+                  drawer.Set_Canvas(canvas.Settings());
+                  drawer.Draw_FHWAGraph(canvas.dc, canvas.rect, member.column, member.plate, member.strengthRatio);
+              },
+              {900, 700});
 });
 
 } // namespace

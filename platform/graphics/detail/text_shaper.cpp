@@ -26,7 +26,7 @@ struct Substitute {
 constexpr Substitute kSubstitutes[] = {
     {L"Arial Narrow", "Liberation Sans Narrow"}, {L"Calibri", "Carlito"},
     {L"Courier New", "Liberation Mono"},         {L"MS UI Gothic", "IPAPGothic"},
-    {L"Times New Roman", "Liberation Serif"},
+    {L"Times New Roman", "Liberation Serif"},    {L"Book Antiqua", "Liberation Serif"},
 };
 constexpr const char* kFallbackFamilies = "Liberation Sans,IPAGothic,NanumGothic,DejaVu Sans";
 

@@ -32,12 +32,13 @@ TEST_F(Cluster, BarsShowWhatIsUsedAndWhatIsExceeded)
     drawer.Draw_Cluster(&dc, cluster, 1, false);
     EXPECT_THAT(Units(drawer, "text 0"),
                 ElementsAre("text 0: 'f`ck' (10, -10); 'shear' (10, -60); 'torsion' (10, -110); 'hoops' (10, -160)"));
-    EXPECT_THAT(Units(drawer, "polygon"), ElementsAre("polygon 3: (650, -15) (650, -35) (950, -35) (950, -15)",
-                                                      "polygon 5: (950, -15) (950, -35) (1250, -35) (1250, -15)",
-                                                      "polygon 5: (650, -65) (650, -85) (1250, -85) (1250, -65)",
-                                                      "polygon 4: (1250, -65) (1250, -85) (1550, -85) (1550, -65)",
-                                                      "polygon 5: (650, -165) (650, -185) (1250, -185) (1250, -165)",
-                                                      "polygon 6: (1250, -165) (1250, -185) (1400, -185) (1400, -165)"));
+    EXPECT_THAT(Units(drawer, "polygon"),
+                ElementsAre("polygon 3: (650, -15) (650, -35) (950, -35) (950, -15)",
+                            "polygon 5: (950, -15) (950, -35) (1250, -35) (1250, -15)",
+                            "polygon 5: (650, -65) (650, -85) (1250, -85) (1250, -65)",
+                            "polygon 4: (1250, -65) (1250, -85) (1550, -85) (1550, -65)",
+                            "polygon 5: (650, -165) (650, -185) (1250, -185) (1250, -165)",
+                            "polygon 6: (1250, -165) (1250, -185) (1400, -185) (1400, -165)"));
     EXPECT_THAT(Units(drawer, "text 2"),
                 ElementsAre("text 2: '0.50' (950, -35)", "text 2: '2.37' (1550, -85)", "text 2: '1.25' (1400, -185)"));
     EXPECT_THAT(UnitOrder(drawer), testing::HasSubstr("text 2, line 0 x2, line 1 x4, text 1, line 1, text 1"));

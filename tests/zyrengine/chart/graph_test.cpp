@@ -62,17 +62,16 @@ TEST(Slenderness, ThePointLiesAmongTheReferenceCurves)
     CZyrDrawBase_FhwaDraw drawer;
     RecordingDC dc;
     drawer.Draw_FHWAGraph(&dc, {0, 0, 800, 600}, 1.0, 0.75, 0.614);
-    EXPECT_THAT(Units(drawer),
-                ElementsAre(StartsWith("text 1: '1.4' (1900, -800); '1.2' (1900, -1600); '1.1' (1900, -2400);"),
-                            EndsWith("'1.4' (9180, -8200); '1.6' (10220, -8200)"),
-                            "line 102: (2000, -8000) (12400, -8000)", "line 102: (2000, 0) (2000, -8000)",
-                            StartsWith("circle 104: (7200, -4000) r 75;"),
-                            "line 103: (7000, -4000) (7400, -4000); (7200, -3800) (7200, -4200)",
-                            "text 5: '0.61' (7300, -4100)",
-                            StartsWith("line 100: (2788, -8000) (2788, -5340); (2788, -5340) (2000, -5340);"),
-                            EndsWith("; (9193, -3019) (10716, -2286)"),
-                            EndsWith("'0.4' (9293, -3119); '0.3 = Fu / Fy' (10816, -2386)"),
-                            "text 3: 'λpl=(w/t)/1.9x√(fy/E)' (1900, 0); 'λcol=(1/π)x√(fy/E)xL/r' (9400, -8000)"));
+    EXPECT_THAT(
+        Units(drawer),
+        ElementsAre(
+            StartsWith("text 1: '1.4' (1900, -800); '1.2' (1900, -1600); '1.1' (1900, -2400);"),
+            EndsWith("'1.4' (9180, -8200); '1.6' (10220, -8200)"), "line 102: (2000, -8000) (12400, -8000)",
+            "line 102: (2000, 0) (2000, -8000)", StartsWith("circle 104: (7200, -4000) r 75;"),
+            "line 103: (7000, -4000) (7400, -4000); (7200, -3800) (7200, -4200)", "text 5: '0.61' (7300, -4100)",
+            StartsWith("line 100: (2788, -8000) (2788, -5340); (2788, -5340) (2000, -5340);"),
+            EndsWith("; (9193, -3019) (10716, -2286)"), EndsWith("'0.4' (9293, -3119); '0.3 = Fu / Fy' (10816, -2386)"),
+            "text 3: 'λpl=(w/t)/1.9x√(fy/E)' (1900, 0); 'λcol=(1/π)x√(fy/E)xL/r' (9400, -8000)"));
     EXPECT_EQ(drawer.m_textFormats[1].height, 10) << "the sizes of an empty canvas";
     EXPECT_EQ(drawer.m_drawFormats[100].lineWidth, 1);
 

@@ -53,13 +53,21 @@ protected:
     RecordingDC dc;
 
     ZYRDRAW_MPHI_PDELTA_CHART_OPTION option{canvas, 0, 20, kUnits, 1, 2, 3, 4, L"M", L"phi", L"P", L"delta"};
-    ZYRDRAW_MPHI_CHART_DATA keyPoints{false, {{1e4, 2e4, 3e4, 4e4}, {1, 2, 3, 4}}, {{5e4, 6e4, 7e4, 8e4}, {5, 6, 7, 8}}};
+    ZYRDRAW_MPHI_CHART_DATA keyPoints{
+        false, {{1e4, 2e4, 3e4, 4e4}, {1, 2, 3, 4}}, {{5e4, 6e4, 7e4, 8e4}, {5, 6, 7, 8}}};
 
     ZYRDRAW_MPHI_MULTI_CHART_OPTION multiOption{canvas, 0, 40, kUnits, 5, 1, 3, 4, L"phi"};
     ZYRDRAW_MPHI_MULTI_CHART_DATA response{
-        .positive = {{1e4, 2e4, 3e4, 4e4}, 3e4, 5e4, {1, 2, 3, 4}, 2.5, 4.5, 6,
+        .positive = {{1e4, 2e4, 3e4, 4e4},
+                     3e4,
+                     5e4,
+                     {1, 2, 3, 4},
+                     2.5,
+                     4.5,
+                     6,
                      {{1, 1e4, 70, 0.1, 0.2, 3000, 4000, 5000}, {5, 4e4}, {6, 3e4}}},
-        .negative = {{1e4, 2e4, 3e4, 4e4}, 2e4, 6e4, {1, 2, 3, 4}, 1.5, 3.5, 7, {{2, 2e4}, {4, 4e4}, {7, 5e4}, {8, 1e4}}}};
+        .negative = {
+            {1e4, 2e4, 3e4, 4e4}, 2e4, 6e4, {1, 2, 3, 4}, 1.5, 3.5, 7, {{2, 2e4}, {4, 4e4}, {7, 5e4}, {8, 1e4}}}};
 };
 
 TEST_F(LineChart, GenericChartsBeyondTheFormatsUseTheLastOne)
@@ -139,10 +147,14 @@ TEST_F(LineChart, EachQuantityHasItsValuesTitleAndDecimals)
         double firstValue;
         const wchar_t* title;
         int decimals;
-    } cases[] = {{0, 1, L"Moment (kN·cm)", 1},           {1, 70, L"Neutral Axis Depth", 2},
-                 {2, 0.1, L"Concrete Strain", 4},        {3, 0.2, L"Steel Strain", 4},
-                 {4, 3, L"Concrete Compression (kN)", 3}, {5, 4, L"Steel Compression (kN)", 3},
-                 {6, 5, L"Steel Tension (kN)", 3},       {7, 0, L"", -1}};
+    } cases[] = {{0, 1, L"Moment (kN·cm)", 1},
+                 {1, 70, L"Neutral Axis Depth", 2},
+                 {2, 0.1, L"Concrete Strain", 4},
+                 {3, 0.2, L"Steel Strain", 4},
+                 {4, 3, L"Concrete Compression (kN)", 3},
+                 {5, 4, L"Steel Compression (kN)", 3},
+                 {6, 5, L"Steel Tension (kN)", 3},
+                 {7, 0, L"", -1}};
     for (const auto& [quantity, firstValue, title, decimals] : cases) {
         response.quantity = ResponseQuantity{quantity};
         DrawMulti();

@@ -67,8 +67,12 @@ void SetNameFormats(CZyrDrawBase_DrawCtrl& model, int textHeight)
 {
     using enum ZYR_POSITION_TYPE;
     constexpr std::pair<TextKey, TextAnchor> kAnchors[] = {
-        {CrackingName, LeftMiddle},          {FirstYieldName, LeftTop},             {YieldName, CentreBottom},
-        {NegativeCrackingName, RightMiddle}, {NegativeFirstYieldName, RightBottom}, {NegativeYieldName, CentreTop},
+        {CrackingName, LeftMiddle},
+        {FirstYieldName, LeftTop},
+        {YieldName, CentreBottom},
+        {NegativeCrackingName, RightMiddle},
+        {NegativeFirstYieldName, RightBottom},
+        {NegativeYieldName, CentreTop},
     };
     for (const auto& [key, anchor] : kAnchors)
         model.m_textFormats[key] = TextFormat(kBlack, textHeight, anchor);

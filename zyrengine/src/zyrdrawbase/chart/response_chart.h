@@ -27,7 +27,7 @@ public:
     double Curvature(double value) const { return value * m_length; }
 
 private:
-    double m_force;  ///< record units in one display unit
+    double m_force; ///< record units in one display unit
     double m_length;
 };
 

@@ -119,7 +119,8 @@ void CZyrDrawBase_FhwaDraw::Draw_RefLine()
         curves.Add({knee, place(kReferenceCurves[index].end)});
         if (index < kLast)
             kneeLine.Add({knee, place(kReferenceCurves[index + 1].knee)});
-        labels.Add({Format(index < kLast ? L"%1.1f" : L"%1.1f = Fu / Fy", 1.0 - index * 0.1), knee + graph::kBelowRight});
+        labels.Add(
+            {Format(index < kLast ? L"%1.1f" : L"%1.1f = Fu / Fy", 1.0 - index * 0.1), knee + graph::kBelowRight});
     }
     AddUnit(ReferenceLine, std::move(curves));
     AddUnit(KneeLine, std::move(kneeLine));

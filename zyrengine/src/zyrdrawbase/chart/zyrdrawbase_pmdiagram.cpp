@@ -54,7 +54,8 @@ private:
     /// Unlike `PlotFrame::At` it keeps the fractions, for the sheet to cut.
     T_ZYR_POINT At(double moment, double force) const
     {
-        return {m_frame.left + moment * m_frame.scaleX, (force - m_frame.vertical.min) * m_frame.scaleY + m_frame.bottom};
+        return {m_frame.left + moment * m_frame.scaleX,
+                (force - m_frame.vertical.min) * m_frame.scaleY + m_frame.bottom};
     }
 
     void Mark(const T_ZYR_POINT& point, const CString& label, const T_ZYR_POINT& labelOffset = kBelowRight)

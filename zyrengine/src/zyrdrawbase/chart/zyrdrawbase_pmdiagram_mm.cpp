@@ -61,7 +61,9 @@ private:
 };
 
 struct ListPlot {
-    explicit ListPlot(const ZYRDRAW_MN_CURVE_D& curves) : x(curves, &MN_CURVE_POINT::x), y(curves, &MN_CURVE_POINT::y) {}
+    explicit ListPlot(const ZYRDRAW_MN_CURVE_D& curves) : x(curves, &MN_CURVE_POINT::x), y(curves, &MN_CURVE_POINT::y)
+    {
+    }
 
     bool HasArea() const { return x.HasExtent() && y.HasExtent(); }
     T_ZYR_POINT Place(const MN_CURVE_POINT& point) const { return {x.Place(point.x), y.Place(point.y)}; }
