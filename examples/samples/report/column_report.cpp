@@ -208,7 +208,7 @@ void WriteBending(Chapter chapter, const ZYRDRAW_PMCURVE_D& curve)
     chapter.Verdict(Format(L"M_u$ over$ øM_n$ = %.1f over$ %.1f", curve.dMu / kMega, curve.dPhiMn / kMega),
                     curve.dMu / curve.dPhiMn);
     chapter.BlankLine(); // the diagram writes its titles and numbers outside its rectangle
-    chapter.AddCurve({.curve = curve, .dLeft = 200, .dRight = 1500, .dHeight = 948});
+    chapter.AddCurve({.curve = curve, .dLeft = 200, .dRight = 1500, .dHeight = 944});
     chapter.BlankLine();
     chapter.Item(L"Points of the interaction curve");
     chapter.AddTable(CurveTable(curve));

@@ -1,0 +1,161 @@
+// Report pages on the printer and in files.
+
+#include "page_fixture.h"
+#include "support/pictures.h"
+#include "support/scratch_folder.h"
+
+#include <fstream>
+#include <set>
+
+namespace zyr::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// A page holds 50 plain lines.
+ZYRDRAW_TEXT_PAGE Lines(int count)
+{
+    const std::vector<ZYRDRAW_TEXT_UNIT> lines(count, {L"a"});
+    return ChapterOf({lines.begin(), lines.end()});
+}
+
+class ReportDevices : public PageTest {
+protected:
+    ReportDevices() { engine.SetFileName(FromUtf8((folder / "out").string())); }
+
+    std::set<std::string> Files() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    CBitmap Load(const std::string& name) const
+    {
+        CBitmap bitmap;
+        EXPECT_TRUE(bitmap.LoadBmp(FromUtf8((folder / name).string()))) << name;
+        return bitmap;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(ReportDevices, ThePrinterEndsEachPageOnce)
+{
+    const ZYR_REPORT_CTRL_D control{ReportToPrinter};
+    engine.SetReportCtrlData(&control);
+    engine.DrawTextPage(Lines(51));
+    engine.DrawTextPage(Lines(50));
+    EXPECT_EQ(dc.log, "[][][]");
+
+    dc.log.clear();
+    EXPECT_TRUE(engine.Draw_NewPage());
+    dc.result = -1;
+    engine.SetPosY(-500);
+    EXPECT_FALSE(engine.Draw_NewPage());
+    EXPECT_EQ(dc.log, "[]");
+    EXPECT_EQ(engine.GetPosY(), 20);
+}
+
+TEST_F(ReportDevices, WindowsAndConvertersHaveNoPages)
+{
+    for (const int device : {0, 5, 10, 11, 17, 18}) {
+        engine.SetReportDevice(device);
+        EXPECT_FALSE(engine.Draw_NewPage());
+        EXPECT_EQ(engine.IsTypeForConvertedReport(device), device == 11 || device == 17);
+    }
+    EXPECT_TRUE(dc.Primitives().empty());
+}
+
+TEST_F(ReportDevices, MetafilesAreNumberedOnceThereAreTwo)
+{
+    std::ofstream(folder / "out_01.emf") << "of an earlier report";
+    engine.SetReportDevice(ReportToEmf);
+    engine.DrawTextPage(Lines(1));
+    const std::string firstPage = ReadFile(folder / "out.emf");
+
+    engine.DrawTextPage(Lines(51));
+    EXPECT_THAT(Files(), ElementsAre("out_01.emf", "out_02.emf", "out_03.emf"));
+    std::ofstream(folder / "out.emf") << "of another report";
+    engine.DrawTextPage(Lines(1));
+    EXPECT_EQ(ReadFile(folder / "out_01.emf"), firstPage);
+
+    const Metafile page = LoadEnhancedMetafile(engine.GetFileName() + L"_04.emf");
+    EXPECT_EQ(page.Header().frame, CRect(0, 0, 21000, 29700));
+    EXPECT_EQ(page.Header().description, L"MFC Enhanced Metafile Application");
+}
+
+TEST_F(ReportDevices, LaterMetafilePagesMeasureAsTheHostDoes)
+{
+    engine.SetReportDevice(ReportToEmf);
+    engine.DrawTextPage(Lines(101));
+    ASSERT_NE(engine.GetDC(), &dc);
+    engine.GetDC()->SelectObject(CFont({.lfHeight = 100, .lfFaceName = L"Arial"}));
+    EXPECT_EQ(engine.GetDC()->GetTextExtentPoint32W(L"iiii").cx, 200);
+}
+
+TEST_F(ReportDevices, AMetafileThatCannotBeCreatedIsReported)
+{
+    engine.SetReportDevice(ReportToEmf);
+    engine.SetFileName(engine.GetFileName() + L"/no/folder");
+    EXPECT_FALSE(engine.Draw_NewPage());
+    engine.DrawTextPage(Lines(60));
+    EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(ReportDevices, ABitmapPageShowsA4FromItsCorner)
+{
+    engine.SetReportDevice(ReportToBmp);
+    engine.SetUserInfor(true, {}, {}, {}, {});
+    engine.DrawTextPage({});
+    EXPECT_EQ(std::filesystem::file_size(folder / "out.bmp"), 54u + 4 * 2382 * 3402);
+
+    // The thick rule starts 15 mm from the left and 18 mm from the top, at 11.34 pixels to the millimetre.
+    const CRect ink = InkBox(Load("out.bmp").Copy({0, 0, 2382, 400}));
+    EXPECT_NEAR(ink.left, 170, 3);
+    EXPECT_NEAR(ink.top, 204, 3);
+    EXPECT_NEAR(ink.right, 2144, 3);
+}
+
+TEST_F(ReportDevices, JpegPagesLeaveBitmapsAlone)
+{
+    std::ofstream(folder / "out.bmp") << "the user's";
+    engine.SetReportDevice(ReportToJpeg);
+    engine.DrawTextPage(Lines(51));
+    EXPECT_THAT(Files(), ElementsAre("out.bmp", "out_01.jpg", "out_02.jpg"));
+    EXPECT_EQ(ReadFile(folder / "out.bmp"), "the user's");
+    EXPECT_THAT(ReadFile(folder / "out_01.jpg"), testing::StartsWith("\xFF\xD8"));
+}
+
+TEST_F(ReportDevices, AHeadingTakesItsFontAndBulletToTheNewPage)
+{
+    const auto bodyOf = [this](int page) {
+        return Load("out_0" + std::to_string(page) + ".bmp").Copy({0, 300, 800, 400});
+    };
+    engine.SetReportDevice(ReportToBmp);
+    int page = 0;
+    for (const bool isZone : {false, true}) {
+        ZYRDRAW_TEXT_PAGE afterFullPage = Lines(50);
+        afterFullPage.paras.InsertAt(1, {.strTitle = L"Heading", .bZone = isZone});
+        engine.DrawTextPage(afterFullPage);
+        engine.DrawTextPage({.paras = {{}, afterFullPage.paras[1]}});
+        page += 3;
+        EXPECT_FALSE(InkBox(bodyOf(page)).IsRectEmpty());
+        EXPECT_EQ(CountStrayPixels(bodyOf(page - 1), bodyOf(page)), 0);
+    }
+}
+
+TEST_F(ReportDevices, ErasesTheCanvasOfAWindow)
+{
+    RecordingDC window;
+    engine.Set_Canvas({5, 6, 70, 80}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, {}, 5);
+    engine.Set_CanvasColor(0x123456, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    engine.EraseBkgnd(&window);
+    EXPECT_EQ(engine.GetDC(), &window);
+    EXPECT_EQ(window.All<page::Rectangle>().at(0).box, (page::Box{5, 6, 70, 80}));
+    EXPECT_EQ(window.All<page::Rectangle>().at(0).fill, 0x123456u);
+}
+
+} // namespace
+} // namespace zyr::test
