@@ -62,6 +62,7 @@ TEST_F(Common, ShorterColourFormsSetTheirOwnRoles)
     EXPECT_THAT(colors(), ElementsAre(41, 42, 43, 4, 5, 6, 7, 44, 25, 26, 27, 45, 46, 30, 0xFF0000));
 
     Set_Canvas({.canvas = {10, 20, 110, 70}});
+    EraseBkgnd(nullptr);
     EraseBkgnd(&dc);
     EraseBkgnd(&dc, {0, 0, 30, 40}, true);
     const auto fills = dc.All<page::Rectangle>();
@@ -134,6 +135,9 @@ TEST_F(Common, BreakMarksZigzagAboutTheMiddle)
     mark = {};
     DrawCuttingLine(0.1, 0.2, {3, 4}, {3, 4}, mark, 50);
     EXPECT_EQ(mark.points, (Points{{3, 4}, {3, 4}, {3, 4}, {3, 4}}));
+    mark = {};
+    DrawCuttingLine(99, 1, 2, {10, 20}, mark, 99);
+    EXPECT_EQ(mark.points, (Points{{9, 20}, {10, 22}, {10, 18}, {11, 20}}));
     GetCuttingLinePoint(mark.points, {}, 2, 4, true, true);
     EXPECT_EQ(mark.points, (Points{{0, -2}, {-1, 0}, {1, 0}, {0, 2}}));
 }
@@ -166,6 +170,15 @@ TEST_F(Common, PlansTurnAboutTheirCentreOrTurnTheWholeModel)
     EXPECT_FALSE(DrawPlan_Stl_Sect({}, L"?", bar, 1, 90));
     EXPECT_TRUE(DrawPlan_Stl_Sect({}, L"SB", bar, 1, 90));
     EXPECT_THAT(extent(), testing::Pointwise(testing::DoubleNear(1e-9), {-100.0, 100.0, -10.0, 1200.0}));
+}
+
+TEST_F(Common, RoundBarInPlanNeedsOnlyItsDiameter)
+{
+    const double diameter[] = {40};
+    ASSERT_TRUE(DrawPlanSteelSectionRotated({100, 0}, L"SR", diameter, 1, 0));
+    const auto outline = Records<UnitKind::Polygon>(*this).at(0).points;
+    for (const T_ZYR_POINT& vertex : outline)
+        EXPECT_NEAR(GetLength(vertex, {100, 0}), 20, 1e-9);
 }
 
 TEST_F(Common, NutsRibsStudsAndTheirLeaders)

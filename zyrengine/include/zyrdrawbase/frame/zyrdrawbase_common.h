@@ -5,6 +5,7 @@
 #include "zyrdrawbase/frame/canvas_drawer.h"
 #include "zyrdrawbase/records/steel_parts.h"
 
+#include <concepts>
 #include <span>
 
 struct ZYR_GSEC_POLYGON;
@@ -73,6 +74,12 @@ public:
                                 T_ZYR_POLYLINE_R& out, double length);
     /// Appends the four points of a break mark in a level line.
     static void DrawCuttingLine(double halfWidth, double halfHeight, const T_ZYR_POINT& centre, T_ZYR_POLYLINE_R& out);
+    /// The same with two arguments that are not read. A point in braces must not pass for `halfHeight`.
+    static void DrawCuttingLine(double, double halfWidth, std::convertible_to<double> auto halfHeight,
+                                const T_ZYR_POINT& centre, T_ZYR_POLYLINE_R& out, double)
+    {
+        DrawCuttingLine(halfWidth, halfHeight, centre, out);
+    }
     static bool ConvertToPolylineData(const ZYR_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& out);
 
     // Steel members from the side: they stand centred on `foot` and rise by `length`. The outer edges take edgeKey.
@@ -120,6 +127,11 @@ public:
 
     /// A stud from the side, upright at angle 0.
     void Draw_Stud(const ZYRDRAW_SECT_STUDBOLT& stud, const T_ZYR_POINT& foot, double angle, int key);
+    /// The same with three arguments that are not read.
+    void Draw_Stud(const ZYRDRAW_SECT_STUDBOLT& stud, const T_ZYR_POINT& foot, double angle, double, int key, bool, bool)
+    {
+        Draw_Stud(stud, foot, angle, key);
+    }
     /// A leader that leaves a face inclined by `angle`, on its upper `side` or its lower, and then runs along it.
     void Draw_Stud_LeaderLine(const T_ZYR_POINT& tip, const CString& text, double reachX, double reachY, bool side,
                               double angle, int key);
@@ -148,6 +160,8 @@ public:
                            bool swapNames = false);
     /// Only the centre label, at the origin.
     void Draw_AxisYZ();
+    /// The same with the arguments of `Draw_AxisYZ_Tavik`, which are not read.
+    void Draw_AxisYZ(double, double, double, double, bool, bool) { Draw_AxisYZ(); }
     /// A whole picture of nothing but `Draw_AxisYZ`.
     void Draw_AxisYZOnly(CDC* dc);
 

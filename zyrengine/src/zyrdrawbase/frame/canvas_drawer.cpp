@@ -63,14 +63,16 @@ COLORREF CanvasDrawer::CanvasColor(CanvasRole role) const
 void CanvasDrawer::EraseBkgnd(CDC* dc)
 {
     SetCDC(dc);
-    FillBackground(*dc, m_rcCanvas, CanvasColor(CanvasRole::Background));
+    if (dc)
+        FillBackground(*dc, m_rcCanvas, CanvasColor(CanvasRole::Background));
 }
 
 void CanvasDrawer::EraseBkgnd(CDC* dc, const CRect& rect, bool yUp)
 {
     SetCDC(dc);
     m_rcCanvas = rect;
-    FillBackground(*dc, rect, kWhite, yUp);
+    if (dc)
+        FillBackground(*dc, rect, kWhite, yUp);
 }
 
 double CanvasDrawer::Cng_UnitLen(int unit) const

@@ -2,8 +2,8 @@
 
 #include "zyrdrawbase/frame/zyrdrawbase_common.h"
 
-#include "base/zyrbase_tool.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 #include <cmath>
 
@@ -19,15 +19,16 @@ std::array<double, 8> RolledSizes(double depth, double width, double web, double
 /// The first outer polygon of a shape, its box centred on the origin; empty when there is none.
 CArray<T_ZYR_POINT> CentredOutline(const CString& shape, std::span<const double> sizes)
 {
-    if (sizes.size() < 2)
+    const std::size_t widthIndex = shape == L"P" || shape == L"SR" ? 0 : 1;
+    if (sizes.size() <= widthIndex)
         return {};
     const double depth = sizes[0];
-    const double width = shape == L"P" || shape == L"SR" ? depth : sizes[1];
+    const double width = sizes[widthIndex];
     SectionPolygons outer;
     SectionPolygons openings;
     ZYR_GSEC_BOX box;
     T_ZYR_POLYLINE_R outline;
-    CZyrBase_Tool::Get_SectionPolygonData(shape, sizes, outer, openings, box, -width / 2, -depth / 2);
+    CZyrDrawBase_Tool::Get_SectionPolygonData(shape, sizes, outer, openings, box, -width / 2, -depth / 2);
     if (!outer.IsEmpty())
         CZyrDrawBase_Common::ConvertToPolylineData(outer[0], outline);
     return outline.points;
