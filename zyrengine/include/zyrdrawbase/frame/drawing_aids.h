@@ -60,6 +60,9 @@ T_ZYR_DIMENSION_FORMAT WithOffsets(T_ZYR_DIMENSION_FORMAT format, const Dimensio
 /// Fills a rectangle; `yUp` for a context whose y axis points up.
 void FillBackground(CDC& dc, const CRect& rect, COLORREF color, bool yUp = false);
 
+/// The application that the library's own metafiles name.
+inline constexpr const wchar_t* kMetafileDescription = L"Kwd Enhanced MetaFile Application";
+
 /// Lets `draw` paint into a new enhanced metafile in units of 0.01 mm, y up, and closes it on every way out.
 /// False when the file cannot be written; when it cannot even be created, `draw` is not called.
 bool DrawIntoMetafile(const CString& path, const CRect& frame, const CString& description,

@@ -128,7 +128,8 @@ public:
     /// A stud from the side, upright at angle 0.
     void Draw_Stud(const ZYRDRAW_SECT_STUDBOLT& stud, const T_ZYR_POINT& foot, double angle, int key);
     /// The same with three arguments that are not read.
-    void Draw_Stud(const ZYRDRAW_SECT_STUDBOLT& stud, const T_ZYR_POINT& foot, double angle, double, int key, bool, bool)
+    void Draw_Stud(const ZYRDRAW_SECT_STUDBOLT& stud, const T_ZYR_POINT& foot, double angle, double, int key, bool,
+                   bool)
     {
         Draw_Stud(stud, foot, angle, key);
     }

@@ -20,8 +20,6 @@ inline constexpr T_ZYR_POINT kBelowRight{100, -100};
 /// The capacity point lies at this part of the load path, so that the path visibly crosses the curve.
 inline constexpr double kCapacityOnPath = 0.95;
 
-inline constexpr const wchar_t* kMetafileDescription = L"Kwd Enhanced MetaFile Application";
-
 /// The plot boxes of the P-M diagrams; the small one leaves room for tables.
 inline constexpr PlotFrame kLargePlot{.left = 2000, .right = 12000, .top = -1000, .bottom = -11000};
 inline constexpr PlotFrame kSmallPlot{.left = 2000, .right = 10000, .top = -1000, .bottom = -9000};
