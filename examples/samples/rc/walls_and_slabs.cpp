@@ -42,7 +42,7 @@ const Family kWallsAndSlabs("rc", [](const Family& rc) {
     rc.Add("shear_wall_partial", ShearWall(6000, 6), &CZyrDrawBaseKURSW::DRAW_KURSW, {800, 300});
     rc.Add("shear_wall_without_end_bars", ShearWall(6000, 0), &CZyrDrawBaseKURSW::DRAW_KURSW, {800, 300});
     rc.Add("slab_two_way", ZYRDRAW_2DSlab{}, DrawTwoWaySlab, {900, 400});
-    rc.Add("slab_frp", StrengthenedSlab(), &CZyrDrawBaseUFSL::DRAW_KUFSL, {1400, 540});
+    rc.Add("slab_frp", StrengthenedSlab(), &CZyrDrawBaseUFSL::DRAW_KUFSL, {1220, 470});
 });
 
 } // namespace
