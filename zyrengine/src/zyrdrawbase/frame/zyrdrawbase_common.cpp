@@ -4,6 +4,7 @@
 
 #include "base/qsortd.h"
 #include "base/zyrbase_secttool.h"
+#include "zyrdrawbase/frame/color_bands.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/records/result_model.h"
 
@@ -11,24 +12,6 @@
 #include <cmath>
 
 using namespace zyr;
-
-namespace {
-
-COLORREF BandColor(int band)
-{
-    constexpr int kStepsPerHue = 9;
-    constexpr COLORREF kHues[] = {RGB(255, 0, 0),   RGB(255, 255, 0), RGB(0, 255, 0),
-                                  RGB(0, 255, 255), RGB(0, 0, 255),   RGB(0, 0, 255)};
-    const COLORREF from = kHues[band / kStepsPerHue];
-    const COLORREF to = kHues[band / kStepsPerHue + 1];
-    const auto blend = [step = band % kStepsPerHue](int start, int end) {
-        return start + step * (end - start) / kStepsPerHue;
-    };
-    return RGB(blend(GetRValue(from), GetRValue(to)), blend(GetGValue(from), GetGValue(to)),
-               blend(GetBValue(from), GetBValue(to)));
-}
-
-} // namespace
 
 void CZyrDrawBase_Common::Set_Canvas(const CRect& canvas, int emfFlag, int axisMode, int axisStyle, int dimLevel,
                                      int drawKind, int textHeight, int penWidth, int markSize, int lenUnit,
@@ -70,7 +53,7 @@ void CZyrDrawBase_Common::Set_CanvasColor(COLORREF background, COLORREF concrete
 void CZyrDrawBase_Common::SetEntityFormatForDiagram(T_ZYR_DRAW_FORMAT& format, int firstKey)
 {
     for (int band = 0; band < kDiagramBands; ++band) {
-        format.fillColor = BandColor(band);
+        format.fillColor = BandColor(band, kDiagramBands);
         if (format.isLine)
             format.lineColor = format.fillColor;
         m_nDiagramKey[band] = firstKey + band;
