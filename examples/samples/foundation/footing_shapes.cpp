@@ -14,27 +14,28 @@ constexpr int kKilonewton = 3;
 
 Shape PierFooting(FdnColumnShape columnShape)
 {
-    return {.nFoundType = FdnSupport::Piles,
-            .dFootB = 4.5,
-            .dFootL = 9,
-            .dFootT = 1.2,
-            .dBaseB = 4.9,
-            .dBaseL = 9.4,
-            .dBaseT = 0.15,
-            .nColShape = columnShape,
-            .arrColumn = {{.dB = 1.2, .dL = 2, .dD = 1.4, .dSpace = 2.25}, {.dB = 1.2, .dL = 2, .dD = 1.4, .dSpace = 4.5}},
-            .dPileD = 0.5,
-            .dPileLen = 11,
-            .arrPileRowSpace = {0.75, 1.5, 1.5},
-            .arrPileRow = {{0.75, 1.5, 1.5, 1.5, 1.5, 1.5}, {1.5, 2, 2, 2}, {0.75, 1.5, 1.5, 1.5, 1.5, 1.5}},
-            .bDimSecondRow = true,
-            .dDf = 2.5,
-            .bWater = true,
-            .dDw = 4.2,
-            .arrLayer = {{0, L"Fill", 2, 17, 4, 25, 0},
-                         {1, L"Silty clay", 7, 17.5, 8, 0, 45},
-                         {3, L"Dense sand", 12.5, 19, 32, 35, 0},
-                         {5, L"Weathered rock", 16, 21, 50, 38, 30}}};
+    return {
+        .nFoundType = FdnSupport::Piles,
+        .dFootB = 4.5,
+        .dFootL = 9,
+        .dFootT = 1.2,
+        .dBaseB = 4.9,
+        .dBaseL = 9.4,
+        .dBaseT = 0.15,
+        .nColShape = columnShape,
+        .arrColumn = {{.dB = 1.2, .dL = 2, .dD = 1.4, .dSpace = 2.25}, {.dB = 1.2, .dL = 2, .dD = 1.4, .dSpace = 4.5}},
+        .dPileD = 0.5,
+        .dPileLen = 11,
+        .arrPileRowSpace = {0.75, 1.5, 1.5},
+        .arrPileRow = {{0.75, 1.5, 1.5, 1.5, 1.5, 1.5}, {1.5, 2, 2, 2}, {0.75, 1.5, 1.5, 1.5, 1.5, 1.5}},
+        .bDimSecondRow = true,
+        .dDf = 2.5,
+        .bWater = true,
+        .dDw = 4.2,
+        .arrLayer = {{0, L"Fill", 2, 17, 4, 25, 0},
+                     {1, L"Silty clay", 7, 17.5, 8, 0, 45},
+                     {3, L"Dense sand", 12.5, 19, 32, 35, 0},
+                     {5, L"Weathered rock", 16, 21, 50, 38, 30}}};
 }
 
 Shape SpreadFooting(FdnFigure figure)

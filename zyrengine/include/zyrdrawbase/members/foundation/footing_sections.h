@@ -30,9 +30,9 @@ struct ZYRDRAW_MBAR_BEAM_FDN {
 struct ZYRDRAW_SECT_FDN {
     enum Kind { Concrete = 1, Steel = 2 };
 
-    int nKind = Concrete; ///< chooses the fill; for anything but a Kind, nSubKind does
-    int nSubKind = 0;     ///< 1 to 7 the soil colours, 8 concrete, 9 an outline in the water colour
-    CString strCode;      ///< "SB", "T", "SR", "STRK", "P", "GEN" or another code of "base/zyrbase_tool.h"
+    int nKind = Concrete;  ///< chooses the fill; for anything but a Kind, nSubKind does
+    int nSubKind = 0;      ///< 1 to 7 the soil colours, 8 concrete, 9 an outline in the water colour
+    CString strCode;       ///< "SB", "T", "SR", "STRK", "P", "GEN" or another code of "base/zyrbase_tool.h"
     double dSize[16] = {}; ///< height and width; the diameter of "SR"; diameter and wall of "P"
     double dCenLeft = 0;   ///< from the left edge to the centroid
     double dCenBottom = 0; ///< from the bottom edge to the centroid

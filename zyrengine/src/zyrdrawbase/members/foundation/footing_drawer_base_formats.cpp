@@ -127,19 +127,20 @@ void FootingDrawerBase::SetDimensionFormats()
         {AheadAtEnd, normal, TextPlacement::FarBeyondSecond},
     };
     for (const auto& [key, offsets, fallback] : rows) {
-        m_dimensionFormats[key] = WithOffsets({.textColor = CanvasColor(CanvasRole::Line),
-                                               .lineColor = CanvasColor(CanvasRole::Line),
-                                               .arrowLength = m_nTextHeight / 1.5,
-                                               .arrowWidth = m_nTextHeight / 3.0,
-                                               .arrowType = hasDots ? EndMark::Dot : EndMark::Filled,
-                                               .ratio1 = 0.1,
-                                               .dimType1 = hasDots ? TextPlacement::Far : TextPlacement::InLine,
-                                               .dimOption = fallback != TextPlacement::LeaderToSecond,
-                                               .dimType2 = fallback,
-                                               .textHeight = m_nTextHeight,
-                                               .isNarrow = !m_painter.Is_EMF() && (m_nDrawKind == 1 || m_nDrawKind == 2),
-                                               .fontName = kDimensionFont},
-                                              offsets);
+        m_dimensionFormats[key] =
+            WithOffsets({.textColor = CanvasColor(CanvasRole::Line),
+                         .lineColor = CanvasColor(CanvasRole::Line),
+                         .arrowLength = m_nTextHeight / 1.5,
+                         .arrowWidth = m_nTextHeight / 3.0,
+                         .arrowType = hasDots ? EndMark::Dot : EndMark::Filled,
+                         .ratio1 = 0.1,
+                         .dimType1 = hasDots ? TextPlacement::Far : TextPlacement::InLine,
+                         .dimOption = fallback != TextPlacement::LeaderToSecond,
+                         .dimType2 = fallback,
+                         .textHeight = m_nTextHeight,
+                         .isNarrow = !m_painter.Is_EMF() && (m_nDrawKind == 1 || m_nDrawKind == 2),
+                         .fontName = kDimensionFont},
+                        offsets);
     }
 }
 

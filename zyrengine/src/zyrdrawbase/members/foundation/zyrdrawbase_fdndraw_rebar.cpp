@@ -122,7 +122,8 @@ std::optional<double> CZyrDrawBase_FdnDraw::DrawBarLayer(const ZYRDRAW_SECT_FOUN
         const double y = (found.dSize[0] / 2 - row.dDepth) * (isTop ? 1 : -1);
         CArray<T_ZYR_POINT> bars;
         bool addedEnd = false;
-        Draw_LineChkRebar_BeamType(true, zone.left + inset, zone.left + zone.width - inset, y, y, count, bars, addedEnd);
+        Draw_LineChkRebar_BeamType(true, zone.left + inset, zone.left + zone.width - inset, y, y, count, bars,
+                                   addedEnd);
         Draw_Rebar(bars, bByKind, FirstBarKind, addedEnd);
         leastDepth = std::min(leastDepth.value_or(row.dDepth), row.dDepth);
     }

@@ -121,7 +121,8 @@ void CZyrDrawBase_FdnDraw::DrawFootingElevation(const Shape& shape, int key, con
 {
     const double left = -span / 2;
     DrawBlock(key, {left, level}, span, shape.dFootT);
-    AddDimension(CloseBehind, LetterOrLength(letter, span), {left, level - shape.dBaseT}, {-left, level - shape.dBaseT});
+    AddDimension(CloseBehind, LetterOrLength(letter, span), {left, level - shape.dBaseT},
+                 {-left, level - shape.dBaseT});
     AddDimension(Ahead, LetterOrLength(L"H", shape.dFootT), {left, level}, {left, level + shape.dFootT});
 }
 

@@ -21,19 +21,19 @@ bool LacksPiles(const ZYRDRAW_SECT_FOUNDATION& footing)
 } // namespace
 
 struct CZyrDrawBase_FoundationDraw::Perimeter {
-/// The extent in one direction, cut off at the footing's edges.
-struct Reach {
-    Reach(double footingSize, double centre, double halfSize)
-        : low(std::max(-footingSize / 2, centre - halfSize)), high(std::min(footingSize / 2, centre + halfSize)),
-          nearEdge(centre <= 0 ? -footingSize / 2 : footingSize / 2), farSide(centre <= 0 ? high : low)
-    {
-    }
+    /// The extent in one direction, cut off at the footing's edges.
+    struct Reach {
+        Reach(double footingSize, double centre, double halfSize)
+            : low(std::max(-footingSize / 2, centre - halfSize)), high(std::min(footingSize / 2, centre + halfSize)),
+              nearEdge(centre <= 0 ? -footingSize / 2 : footingSize / 2), farSide(centre <= 0 ? high : low)
+        {
+        }
 
-    double low;
-    double high;
-    double nearEdge; ///< the footing's edge that is nearer to the column
-    double farSide;  ///< the perimeter's side that is turned away from it
-};
+        double low;
+        double high;
+        double nearEdge; ///< the footing's edge that is nearer to the column
+        double farSide;  ///< the perimeter's side that is turned away from it
+    };
 
     explicit Perimeter(const Foundation& footing)
         : x(footing.width, footing.colOffsetX, footing.colWidth / 2 + GetEffectiveDepth(footing)),

@@ -15,8 +15,8 @@ using namespace zyr::footing;
 struct CZyrDrawBase_FoundationDraw::Levels {
     explicit Levels(const Foundation& footing)
         : stubTop(-footing.length / 2 - footing.length / 5), ground(stubTop - footing.length / 10),
-          top(ground - footing.soilDepth), bottom(top - footing.thickness),
-          bars{-footing.width / 2, footing.width / 2, bottom, footing.cover}
+          top(ground - footing.soilDepth),
+          bottom(top - footing.thickness), bars{-footing.width / 2, footing.width / 2, bottom, footing.cover}
     {
     }
 
