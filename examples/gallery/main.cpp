@@ -85,8 +85,11 @@ int main(int argc, char** argv)
         if (sample.Path().find(filter) != std::string::npos)
             ++(Run(sample.Path(), [&] { WritePictures(folder, sample); }) ? done : failed);
     }
-    if (std::string("report").find(filter) != std::string::npos)
-        ++(Run("report", [&] { WriteReportPages(folder.parent_path() / "report"); }) ? done : failed);
+    if (std::string("report").find(filter) != std::string::npos) {
+        const std::filesystem::path reportFolder = folder.parent_path() / "report";
+        ++(Run("report pages", [&] { WriteReportPages(reportFolder); }) ? done : failed);
+        ++(Run("converted reports", [&] { WriteConvertedReports(reportFolder); }) ? done : failed);
+    }
     if (done + failed == 0) {
         std::cerr << "No sample matches \"" << filter << "\".\n";
         return 1;

@@ -1,4 +1,4 @@
-// The gallery's report pages.
+// The gallery's sample report.
 
 #pragma once
 
@@ -6,3 +6,5 @@
 
 /// Writes the sample report into the folder, as report.pdf and as .emf, .bmp and .jpg pages. Throws on failure.
 void WriteReportPages(const std::filesystem::path& folder);
+/// Converts it into report.txt, .xls, .xlsx, .rtf and .docx there. Throws on failure.
+void WriteConvertedReports(const std::filesystem::path& folder);

@@ -145,6 +145,8 @@ std::string ToUtf8(const CString& text);
 std::u16string ToUtf16(const CString& text);
 CString FromUtf8(std::string_view bytes);
 CString FromUtf16(std::u16string_view units);
+/// The Korean code page, with "?" for a character that it lacks.
+std::string ToCodePage949(const CString& text);
 
 } // namespace zyr
 

@@ -13,6 +13,13 @@ std::string ToUtf16LittleEndian(const CString& text)
     return bytes;
 }
 
+std::string Encode(const CString& text, UINT flags)
+{
+    if (flags & CStdioFile::typeUnicode)
+        return ToUtf16LittleEndian(text);
+    return flags & CStdioFile::typeKorean ? zyr::ToCodePage949(text) : zyr::ToUtf8(text);
+}
+
 } // namespace
 
 bool CStdioFile::Open(const CString& path, UINT flags)
@@ -32,7 +39,7 @@ void CStdioFile::WriteString(const CString& text)
     CString lines = text;
     if (m_flags & typeText)
         lines.Replace(L"\n", L"\r\n");
-    if (!IsOpen() || !WriteBytes(m_flags & typeUnicode ? ToUtf16LittleEndian(lines) : zyr::ToUtf8(lines)))
+    if (!IsOpen() || !WriteBytes(Encode(lines, m_flags)))
         ThrowWriteError();
 }
 

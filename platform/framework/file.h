@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-/// A text file that is being written, in UTF-8 unless opened with typeUnicode. Call Close to learn whether all of it
+/// A text file that is being written, in UTF-8 unless its type names an encoding. Call Close to learn whether all of it
 /// was written: the destructor closes too, but silently.
 class CStdioFile {
 public:
@@ -17,6 +17,7 @@ public:
         modeCreate = 0x1000,   ///< Creates the file, or empties it.
         typeText = 0x4000,     ///< Writes each "\n" as carriage return and line feed.
         typeUnicode = 0x40000, ///< UTF-16 little-endian, with a byte-order mark.
+        typeKorean = 0x80000,  ///< Code page 949.
     };
 
     virtual ~CStdioFile() = default;

@@ -9,6 +9,7 @@
 #include <functional>
 
 inline constexpr UINT MB_OK = 0x00;
+inline constexpr UINT MB_ICONERROR = 0x10;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 inline constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
 

@@ -14,6 +14,9 @@ public:
     const CString& GetWindowTextW() const { return m_text; }
     void SetWindowTextW(const CString& text) { m_text = text; }
 
+    /// Asks for the window to be painted at once. A host that shows the window overrides it.
+    virtual void RedrawWindow() {}
+
 private:
     CString m_text;
 };

@@ -28,21 +28,17 @@ constexpr double kMega = 1e6;
 constexpr COLORREF kPassBlue = RGB(0, 0, 200);
 constexpr COLORREF kFailRed = RGB(200, 0, 0);
 constexpr COLORREF kCodeGreen = RGB(0, 110, 60);
+constexpr COLORREF kHeadingNavy = RGB(20, 45, 100);
 constexpr COLORREF kHeadGrey = RGB(228, 232, 238);
 
 ZYRDRAW_TABLE_CELL Cell(const CString& text)
 {
-    return {.textHeight = 30, .text = text, .style = TableCellStyle::Body};
+    return {.textHeight = 30, .text = text};
 }
 
 ZYRDRAW_TABLE_CELL HeadCell(const CString& text)
 {
-    return {.textHeight = 30,
-            .isBold = true,
-            .isFill = true,
-            .backColor = kHeadGrey,
-            .text = text,
-            .style = TableCellStyle::SubTitle};
+    return {.textHeight = 30, .isBold = true, .isFill = true, .backColor = kHeadGrey, .text = text};
 }
 
 ZYRDRAW_TABLE_CELL NumberCell(LPCWSTR format, double value)
@@ -274,6 +270,12 @@ ZYRDRAW_TEXT_REPORT ColumnCheckReport()
                          L"Tel 555 0142",
                          L"Fax 555 0143",
                          L"Column Check 1.0"};
+    report.styles[0] = {L"Chapter", L"Calibri", 12, kHeadingNavy, {true}};
+    report.styles[1] = {L"Section", L"Calibri", 10, kHeadingNavy, {true}};
+    report.styles[2] = {L"Item", L"Calibri", 9};
+    report.styles[3] = {L"Step", L"Calibri", 9};
+    report.styles[4] = {L"Body", L"Calibri", 9};
+    report.styles[13] = {L"Cell", L"Calibri", 9};
     WriteConditions({report, L"C1: Design conditions"}, curve);
     WriteBending({report, L"C1: Axial force and bending"}, curve);
     WriteShear({report, L"C1: Shear and summary"}, curve);

@@ -2,6 +2,8 @@
 
 #include "samples/report/report_host.h"
 
+#include "framework/path.h"
+#include "framework/shell.h"
 #include "graphics/printer.h"
 #include "samples/catalogue.h"
 #include "samples/rc/columns.h"
@@ -19,6 +21,24 @@ bool DrawSection(CDC* dc, const CRect& rect)
     drawer.Set_Canvas(settings);
     return drawer.DRAW_KURCO(dc, SquareColumn());
 }
+
+/// Until the end of the scope, a document that is to be opened is only noted.
+class OpenedFile {
+public:
+    OpenedFile()
+        : m_formerHandler(SetShellOpenHandler([this](const CString& opened) {
+              path = NativePath(opened);
+              return true;
+          }))
+    {
+    }
+    ~OpenedFile() { SetShellOpenHandler(std::move(m_formerHandler)); }
+
+    std::filesystem::path path;
+
+private:
+    ShellOpenHandler m_formerHandler;
+};
 
 } // namespace
 
@@ -46,6 +66,13 @@ bool ReportHost::DrawReport(const ZYRDRAW_TEXT_REPORT& report)
     DrawChapters(report);
     SetCDC(nullptr);
     return printer.EndDoc() >= 0;
+}
+
+std::filesystem::path ReportHost::ConvertReport(const ZYRDRAW_TEXT_REPORT& report)
+{
+    OpenedFile opened;
+    ConvertTextReport(report, nullptr);
+    return opened.path;
 }
 
 void ReportHost::DrawChapters(const ZYRDRAW_TEXT_REPORT& report)

@@ -4,6 +4,8 @@
 
 #include "zyrdrawbase/report/zyrdrawbase_textpagedraw.h"
 
+#include <filesystem>
+
 namespace zyr::samples {
 
 /// A page engine that shows the section of the sample column as every preview, on pages and for the converters.
@@ -14,6 +16,8 @@ public:
 
     /// Draws all chapters; those for the printer go into a PDF file. False when that cannot be written.
     bool DrawReport(const ZYRDRAW_TEXT_REPORT& report);
+    /// Converts the report, and gives the file that would have been opened for the user; empty on failure.
+    std::filesystem::path ConvertReport(const ZYRDRAW_TEXT_REPORT& report);
 
     void DrawPreviewUnit(double x, double width, double height, int previewNo, bool flag) override;
     void InsertPreview(long top, long left, long width, long height) override;

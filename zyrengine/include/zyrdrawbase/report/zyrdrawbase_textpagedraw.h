@@ -72,7 +72,11 @@ public:
     void EraseBkgnd(CDC* dc);
     /// Makes the context current and estimates the height of the chapter, for the scroll range of a window.
     double CalcTextPageHeight(CDC* dc, const ZYRDRAW_TEXT_PAGE& page);
-    /// Writes the whole report as the document, workbook or text that the device names.
+    /// Writes the whole report as the document, workbook or text that the device names, and opens it for the user. A
+    /// document takes the file name; a workbook goes into the host's folder, a text into the temporary one.
+    ///
+    /// In a regression run (the options say so, or the registry value "Regression" is "yes") it is always a text,
+    /// takes the file name and is not opened. With that value, `DrawTextPage` too writes a text in place of pages.
     void ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options);
     /// Whether a report for that device goes through `ConvertTextReport`.
     bool IsTypeForConvertedReport(int device) const;

@@ -50,6 +50,9 @@ private:
 
 void CZyrDrawBase_TextPageDraw::DrawTextPage(const ZYRDRAW_TEXT_PAGE& page)
 {
+    if (IsRegressionMode())
+        return WriteTextFile(page);
+
     m_paperFormat.scaleX = m_paperFormat.scaleY = 2.0 * m_nScale;
     RemoveDrawData(true, true, true);
     Set_EntityFormat();
@@ -293,5 +296,5 @@ double CZyrDrawBase_TextPageDraw::CalcTextPageHeight(CDC* dc, const ZYRDRAW_TEXT
 
 bool CZyrDrawBase_TextPageDraw::IsTypeForConvertedReport(int device) const
 {
-    return device >= zyr::ReportToDoc && device <= zyr::ReportToRtf;
+    return IsRegressionMode() || (device >= zyr::ReportToDoc && device <= zyr::ReportToRtf);
 }
