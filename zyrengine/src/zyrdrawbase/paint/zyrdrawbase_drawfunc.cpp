@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 
+#include "zyrdrawbase/paint/page_frame.h"
 #include "zyrdrawbase/paint/paint_objects.h"
 
 #include <algorithm>
@@ -350,5 +351,7 @@ void CZyrDrawBase_DrawFunc::Draw_Image(CDC* dc, const CBitmap* bitmap, const CRe
     CDC source;
     source.CreateCompatibleDC(dc);
     source.SelectObject(*bitmap);
-    dc->StretchBlt(target.left, target.top, target.Width(), target.Height(), &source, 0, 0, size.cx, size.cy, SRCCOPY);
+    const int down = zyr::DownSign(m_bIsEMF);
+    dc->StretchBlt(target.left, zyr::SaturatingMultiply(down, target.top), target.Width(),
+                   zyr::SaturatingMultiply(down, target.Height()), &source, 0, 0, size.cx, size.cy, SRCCOPY);
 }

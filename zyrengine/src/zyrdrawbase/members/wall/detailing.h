@@ -1,0 +1,57 @@
+// Constructions, marks and formats of the stair, corbel and retaining-wall details.
+
+#pragma once
+
+#include "zyrdrawbase/frame/drawing_aids.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zyr::detailing {
+
+/// No row of bars, joists or treads is longer, whatever its count or spacing.
+inline constexpr int kLongestRow = 10002;
+
+constexpr int RowLength(std::int64_t count)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, kLongestRow));
+}
+
+/// The point without the arc height that it had as a vertex.
+constexpr T_ZYR_POINT Flat(const T_ZYR_POINT& point)
+{
+    return {point.x, point.y};
+}
+
+constexpr T_ZYR_POINT Midpoint(const T_ZYR_POINT& a, const T_ZYR_POINT& b)
+{
+    return Flat(a + b) / 2;
+}
+
+inline T_ZYR_POINT Polar(double length, double degrees)
+{
+    return Rotated({length, 0}, degrees);
+}
+
+/// first, first + step, ... for as long as they lie before the limit, seen in the direction of the step.
+CArray<double> PositionsBefore(double first, double step, double limit);
+/// The same, but the first position counts even beyond the limit.
+CArray<double> AtLeastOnePosition(double first, double step, double limit);
+
+/// The six vertices of a slot whose round ends have the centres `first` and `last`. They start at the tip that lies
+/// `outward` of `first` and go on along the `side`; both are unit vectors. The fourth vertex is the other tip.
+CArray<T_ZYR_POINT> Slot(const T_ZYR_POINT& first, const T_ZYR_POINT& last, double radius, const T_ZYR_POINT& outward,
+                         const T_ZYR_POINT& side);
+
+/// The eight vertices of an outline at the distance `radius` around a rectangle, which reaches from its top `corner`
+/// downward and in the `direction` +1 (right) or -1 (left). The fifth and sixth vertices end the bottom side.
+CArray<T_ZYR_POINT> RoundedBox(const T_ZYR_POINT& corner, double width, double height, double radius, double direction);
+
+/// A label such as "4-D16".
+CString BarLabel(std::int64_t count, const CString& bar);
+
+/// Narrow figures, and end marks that are sized by the text height.
+T_ZYR_DIMENSION_FORMAT NarrowDimensionFormat(COLORREF color, int textHeight, EndMark ends, double textGap,
+                                             TextPlacement placement, const DimensionOffsets& offsets);
+
+} // namespace zyr::detailing
