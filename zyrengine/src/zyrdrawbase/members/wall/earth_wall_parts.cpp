@@ -1,0 +1,66 @@
+// What the soil-pressure map, the basement wall and the buttress wall have in common.
+
+#include "zyrdrawbase/members/wall/earth_wall_parts.h"
+
+#include "zyrdrawbase/members/wall/zyrdrawbasesoilpress.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zyr::earth_wall {
+
+T_ZYR_DIMENSION_FORMAT DottedDimensionFormat(COLORREF color, int canvasTextHeight, int figureHeight, double distance)
+{
+    return {.textColor = color,
+            .lineColor = color,
+            .arrowLength = canvasTextHeight / 1.5,
+            .arrowWidth = canvasTextHeight / 3.0,
+            .arrowType = EndMark::Dot,
+            .ratio1 = 0.1,
+            .ratio3 = distance,
+            .textHeight = figureHeight,
+            .fontName = L"Arial Narrow"};
+}
+
+void WaterMark::Draw(CZyrDrawBase_DrawCtrl& model, const T_ZYR_POINT& tip, const CString& label) const
+{
+    const T_ZYR_POLYLINE_R triangle{
+        {tip, {tip.x - height / slope, tip.y + height}, {tip.x + height / slope, tip.y + height}, tip}};
+    model.AddDrawUnit(drawKey, T_ZYR_POLYLINE_R_GROUP{triangle});
+
+    T_ZYR_LINE_R_GROUP lines;
+    for (int i = 0; i < lineCount; ++i) {
+        const double drop = 0.25 * i * height;
+        const double reach = 1.25 * height - drop;
+        lines.Add({{tip.x - reach, tip.y - drop}, {tip.x + reach, tip.y - drop}});
+    }
+    model.AddDrawUnit(drawKey, std::move(lines));
+    model.AddDrawUnit(textKey, T_ZYR_TEXT_R_GROUP{T_ZYR_TEXT_R{label, {tip.x + 0.625 * height, tip.y}}});
+}
+
+bool ContainsLevel(const CArray<double>& levels, double level)
+{
+    return std::ranges::any_of(levels, [level](double other) { return IsZero(other - level); });
+}
+
+int NarrowIndex(std::int64_t index)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(index, -1, std::numeric_limits<int>::max()));
+}
+
+T_ZYR_POINT NodePoint(const CArray<ZYRDRAW_RESULT_MODEL_NODE>& nodes, std::int64_t number)
+{
+    const ZYRDRAW_RESULT_MODEL_NODE& node = nodes[NarrowIndex(number) - 1];
+    return {node.x, node.y};
+}
+
+void DrawSoilMap(CDC* dc, const CRect& canvas, int textHeight, bool metafile, const ZYRDRAW_SOILMAP& map, int kind)
+{
+    CZyrDrawBaseSoilPress drawer;
+    drawer.SetData(dc, canvas, textHeight);
+    drawer.SetData(map);
+    drawer.m_painter.SetIsEMF(metafile);
+    drawer.DRAW_SOILMAP(kind);
+}
+
+} // namespace zyr::earth_wall
