@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "zyrdrawbase/frame/canvas_drawer.h"
-#include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/records/section.h"
+#include "zyrdrawbase/records/section_option.h"
+#include "zyrdrawbase/section/section_drawer.h"
 
 #include <optional>
 #include <vector>
@@ -52,7 +52,7 @@ struct ZYRDRAW_STRESS_DIAGRAM {
 ///     bFit           fit the paper to this section
 ///     bAxis          draw the axes, as the canvas's axis mode says
 ///     bAxisXY        name the axes x and y instead of y and z
-class CZyrDrawBase_SectDraw : public zyr::CanvasDrawer {
+class CZyrDrawBase_SectDraw : public zyr::SectionDrawer {
 public:
     /// Values of `SetPromgramID` that change the picture.
     enum ProgramID : UINT { CentredOutlinesProgram = 5, AngleLegOnTopProgram = 6 };
@@ -85,12 +85,14 @@ public:
     /// When set, general sections get margins that follow their proportions, and no origin mark.
     void SetDrawMode(bool drawMode) { m_bDrawMode = drawMode; }
     void SetPromgramID(UINT id) { m_nProgramID = id; }
-    /// Whether the dimensions carry symbols instead of figures.
-    bool IsDimMark() const;
     void Set_EntityFormat() override;
 
     // Entry points
 
+    /// A general section of any kind; the model holds the picture afterwards. For a regular section or an unknown kind
+    /// the options become the drawer's canvas and colours. False, with a picture of the axes alone, when the section
+    /// cannot be drawn.
+    bool GDraw_Section(CDC* dc, const ZYRDRAW_SECT_OPTION& option, const ZYR_GSEC_SHAPE_D& shape);
     /// Without bFit the picture keeps the scale of the one before.
     void Draw_Section(CDC* dc, const ZYRDRAW_SECT& sect, bool bShape, bool bDim, bool bFill, bool bChkPoint, bool bFit);
     /// A general section with a dimension on each long edge.
@@ -330,49 +332,9 @@ public:
     static void MoveSectionToZero(ZYRDRAW_SECT_GENCOLUMN& column) { column.MoveToZero(); }
 
 protected:
-    /// A section's box, and the distances from its left and bottom edges to the origin.
-    struct Span {
-        double width = 0;
-        double height = 0;
-        double fromLeft = 0;
-        double fromBottom = 0;
-
-        static Span Centred(double width, double height) { return {width, height, width / 2, height / 2}; }
-    };
-
-    /// Room for dimensions around a section, in text heights.
-    struct Room {
-        double left = 0;
-        double bottom = 0;
-        double right = 0;
-        double top = 0;
-    };
-
-    /// One dimension of a shape: it reads `symbol` or the figure of `size`, as `IsDimMark` says.
-    struct SizeRow {
-        const wchar_t* symbol;
-        T_ZYR_POINT from;
-        T_ZYR_POINT to;
-        double size;
-        int key;
-        bool drawn = true;
-    };
-
-    /// Dimensions that run rightward and upward from a point, and the overall "B" and "H" of a box.
-    static SizeRow Level(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn = true);
-    static SizeRow Upright(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn = true);
-    static SizeRow WidthOf(const ZYR_GSEC_BOX& box, int key, bool drawn = true);
-    static SizeRow HeightOf(const ZYR_GSEC_BOX& box, int key);
-
     /// `BeginDrawing`, without the offsets and the squeeze of the picture before.
     void BeginPicture(CDC* dc);
     T_ZYR_POINT UnitShift() const override { return {m_dOffsetX, m_dOffsetY}; }
-    /// Fits the span, and with bDim the room around it.
-    void FitSpan(const Span& span, bool bDim, const Room& room);
-    /// Each row that is drawn becomes one dimension unit.
-    void AddSizes(std::initializer_list<SizeRow> rows, const wchar_t* figureFormat = L"%g");
-    /// Whether thicknesses and other details are dimensioned, and not only the overall sizes.
-    bool HasDetailDimensions() const;
     /// Real units per device unit.
     double PaperScale() const;
     /// The draw formats of a section's material, and of its openings.
@@ -384,10 +346,7 @@ protected:
     /// The factor that turns a force of the records into the given unit; 1 when either unit is unknown.
     double Cng_UnitFor(int unit) const { return zyr::ForceFactor(m_nForUnit, unit); }
     static double GetLevel(const ZYRDRAW_SECT_CORBEL& corbel, double distance) { return corbel.LevelAt(distance); }
-    static bool ConvertToCalcBase_PolyData(const ZYRDRAW_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& polyline);
     static bool ConvertToCalcBase_SectData(const ZYR_GSEC_SHAPE_D& shape, ZYRDRAW_SECT& sect);
-    static CArray<T_ZYR_POINT> PointsOf(const CArray<ZYRDRAW_GSEC_VERTEX>& vertices);
-    static T_ZYR_POLYGON_R_GROUP PolygonsOf(const CArray<ZYRDRAW_GSEC_POLYGON>& polygons);
 
     // Axes, marks and highlights have their size on the paper, so the paper must have been fitted.
 
@@ -448,7 +407,6 @@ protected:
     void Draw_Rebar_Tension(const Points& pts, bool bFill, int nKindA, int nKindB, int nCountB, bool bLastIsEnd,
                             bool bLarge);
 
-    double m_dTolerance = zyr::kTolerance;
     double m_dOffsetX = 0; ///< moves the units that are added; a list sets it for each of its sections
     double m_dOffsetY = 0;
     double m_dAxisAngle = 0;     ///< radians for the principal axis, but degrees for outlines and bars
@@ -565,6 +523,10 @@ private:
         double highest = 0;
         bool turned = false;
     };
+
+    void PrepareCanvas(CDC* dc, const ZYRDRAW_SECT_OPTION& option);
+    bool DrawRegularSection(CDC* dc, const ZYRDRAW_SECT_OPTION& option, const ZYR_GSEC_SHAPE_D& shape);
+    bool FitFixedSize(const ZYRDRAW_SECT_OPTION& option, const ZYR_GSEC_SHAPE_D& shape);
 
     void BeginMember(CDC* dc, double angle = 0);
     void AddColumn(const ZYRDRAW_SECT_COLUMN& column, const MemberSwitches& draw, bool bBarZone, bool bAxis);

@@ -6,12 +6,6 @@
 
 using namespace zyr;
 
-namespace {
-
-constexpr int kOverallDimensionsOnly = 2;
-
-} // namespace
-
 CZyrDrawBase_SectDraw::CZyrDrawBase_SectDraw()
 {
     SetCanvasColor(CanvasRole::Steel, 0x000080);
@@ -29,16 +23,6 @@ void CZyrDrawBase_SectDraw::Set_Canvas(const CRect& canvas, int emfFlag, int axi
     m_nCanvasInt16 = displayForceUnit;
 }
 
-bool CZyrDrawBase_SectDraw::IsDimMark() const
-{
-    return m_nDrawKind == 3 || m_nDrawKind == 4 || m_nDrawKind == 13 || m_nDrawKind == 14;
-}
-
-bool CZyrDrawBase_SectDraw::HasDetailDimensions() const
-{
-    return m_nDimLevel != kOverallDimensionsOnly;
-}
-
 void CZyrDrawBase_SectDraw::BeginPicture(CDC* dc)
 {
     BeginDrawing(dc);
@@ -47,51 +31,9 @@ void CZyrDrawBase_SectDraw::BeginPicture(CDC* dc)
     m_dWidthFactor = 1;
 }
 
-void CZyrDrawBase_SectDraw::FitSpan(const Span& span, bool bDim, const Room& room)
-{
-    if (bDim) {
-        CalcCanvasRange(span.width, span.height, span.fromLeft, span.fromBottom, room.left, room.bottom, room.right,
-                        room.top, true);
-    } else {
-        CalcScaleFactor(-span.fromLeft, span.height - span.fromBottom, span.width - span.fromLeft, -span.fromBottom);
-    }
-}
-
 auto CZyrDrawBase_SectDraw::AboutCentroid(const ZYRDRAW_SECT& sect, double width) -> Span
 {
     return {width, sect.dDim[0], sect.dCentroidX, sect.dCentroidY};
-}
-
-auto CZyrDrawBase_SectDraw::Level(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn)
-    -> SizeRow
-{
-    return {symbol, from, {from.x + size, from.y}, size, key, drawn};
-}
-
-auto CZyrDrawBase_SectDraw::Upright(const wchar_t* symbol, const T_ZYR_POINT& from, double size, int key, bool drawn)
-    -> SizeRow
-{
-    return {symbol, from, {from.x, from.y + size}, size, key, drawn};
-}
-
-auto CZyrDrawBase_SectDraw::WidthOf(const ZYR_GSEC_BOX& box, int key, bool drawn) -> SizeRow
-{
-    return {L"B", {box.minX, box.minY}, {box.maxX, box.minY}, box.Width(), key, drawn};
-}
-
-auto CZyrDrawBase_SectDraw::HeightOf(const ZYR_GSEC_BOX& box, int key) -> SizeRow
-{
-    return {L"H", {box.minX, box.minY}, {box.minX, box.maxY}, box.Height(), key};
-}
-
-void CZyrDrawBase_SectDraw::AddSizes(std::initializer_list<SizeRow> rows, const wchar_t* figureFormat)
-{
-    const double factor = Cng_UnitLen(m_nDimLenUnit);
-    for (const SizeRow& row : rows) {
-        if (row.drawn)
-            AddDimension(row.key, IsDimMark() ? CString(row.symbol) : Format(figureFormat, row.size * factor), row.from,
-                         row.to);
-    }
 }
 
 double CZyrDrawBase_SectDraw::PaperScale() const
@@ -109,29 +51,6 @@ int CZyrDrawBase_SectDraw::MaterialKey(int nType, bool bFill) const
 double CZyrDrawBase_SectDraw::NarrowedFlangeWidth(double flangeWidth, double webWidth)
 {
     return std::min(flangeWidth, 1.33 * webWidth);
-}
-
-CArray<T_ZYR_POINT> CZyrDrawBase_SectDraw::PointsOf(const CArray<ZYRDRAW_GSEC_VERTEX>& vertices)
-{
-    CArray<T_ZYR_POINT> points;
-    points.Reserve(vertices.GetSize());
-    for (const ZYRDRAW_GSEC_VERTEX& vertex : vertices)
-        points.Add({vertex.x, vertex.y});
-    return points;
-}
-
-T_ZYR_POLYGON_R_GROUP CZyrDrawBase_SectDraw::PolygonsOf(const CArray<ZYRDRAW_GSEC_POLYGON>& polygons)
-{
-    T_ZYR_POLYGON_R_GROUP group;
-    for (const ZYRDRAW_GSEC_POLYGON& polygon : polygons)
-        group.Add({PointsOf(polygon.arVertex)});
-    return group;
-}
-
-bool CZyrDrawBase_SectDraw::ConvertToCalcBase_PolyData(const ZYRDRAW_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& polyline)
-{
-    polyline.points = PointsOf(polygon.arVertex);
-    return true;
 }
 
 bool CZyrDrawBase_SectDraw::ConvertToCalcBase_SectData(const ZYR_GSEC_SHAPE_D& shape, ZYRDRAW_SECT& sect)

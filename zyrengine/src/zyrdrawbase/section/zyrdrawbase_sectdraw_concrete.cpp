@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
+#include "shape_sizes.h"
+
 using namespace zyr;
 
 namespace {
@@ -59,8 +61,8 @@ void CZyrDrawBase_SectDraw::Draw_Shape_vRect(const ZYRDRAW_SECT& sect, bool bDim
                                              bool bAxisXY)
 {
     const double width = sect.dDim[1], web = sect.dDim[2], topFlange = sect.dDim[3];
-    const double webCentres = sect.dDim[4] != 0 ? sect.dDim[4] : width - web;
-    const double bottomFlange = sect.dDim[5] != 0 ? sect.dDim[5] : topFlange;
+    const double webCentres = SizeOr(sect.dDim[4], width - web);
+    const double bottomFlange = SizeOr(sect.dDim[5], topFlange);
     const ZYR_GSEC_BOX box = FitAndOutline(sect, {bDim, bFill, bFit, bAxis, bAxisXY}, AboutCentroid(sect, width),
                                            {3.5, 3.5, DetailRoom(), 1});
     if (!bDim)

@@ -4,14 +4,11 @@
 
 #include "framework/convert.h"
 
-#include <algorithm>
-
 using namespace zyr;
 
 namespace {
 
 constexpr COLORREF kPaleKhaki = 0xBED7D7;
-constexpr const wchar_t* kDimensionFont = L"Arial Narrow";
 
 /// Stores the format, and its key in the field of its role.
 template <class Format>
@@ -19,11 +16,6 @@ void Define(CMap<int, Format>& formats, int& role, int key, const Format& format
 {
     role = key;
     formats[key] = format;
-}
-
-bool IsOneOf(int drawKind, std::initializer_list<int> kinds)
-{
-    return std::ranges::find(kinds, drawKind) != kinds.end();
 }
 
 T_ZYR_DRAW_FORMAT WithGreyHatch(T_ZYR_DRAW_FORMAT format)
@@ -43,13 +35,6 @@ T_ZYR_DRAW_FORMAT WithArrows(T_ZYR_DRAW_FORMAT format, int size, EndMark start, 
     return format;
 }
 
-T_ZYR_DIMENSION_FORMAT WithFallback(T_ZYR_DIMENSION_FORMAT format, TextPlacement fallback)
-{
-    format.dimOption = true;
-    format.dimType2 = fallback;
-    return format;
-}
-
 } // namespace
 
 void CZyrDrawBase_SectDraw::Set_EntityFormat()
@@ -62,23 +47,7 @@ void CZyrDrawBase_SectDraw::Set_EntityFormat()
 
 void CZyrDrawBase_SectDraw::SetDrawFormats()
 {
-    const auto unfilled = [this](COLORREF line, COLORREF fill, int width = 1, int style = SolidLine) {
-        const double arrowSize = m_nTextHeight;
-        return T_ZYR_DRAW_FORMAT{.lineColor = line,
-                                 .fillColor = fill,
-                                 .lineStyle = style,
-                                 .lineWidth = width,
-                                 .arrowLength = arrowSize,
-                                 .arrowWidth = arrowSize,
-                                 .arrowStart = EndMark::Open,
-                                 .arrowEnd = EndMark::None};
-    };
-    const auto filled = [&](COLORREF line, COLORREF fill, int width = 1, int style = SolidLine) {
-        T_ZYR_DRAW_FORMAT format = unfilled(line, fill, width, style);
-        format.isFill = true;
-        return format;
-    };
-    const auto solid = [&](COLORREF color, int width = 1) { return filled(color, color, width); };
+    const auto solid = [this](COLORREF color, int width = 1) { return FilledFormat(color, color, width); };
     const auto rimless = [](T_ZYR_DRAW_FORMAT format) {
         format.isLine = false;
         return format;
@@ -95,33 +64,33 @@ void CZyrDrawBase_SectDraw::SetDrawFormats()
     const COLORREF guide = CanvasColor(CanvasRole::Guide);
     const int loadWidth = Truncate(m_nTextHeight * 0.25);
     const int loadHead = Truncate(m_nTextHeight * 0.5 / (loadWidth == 0 ? 1 : loadWidth));
-    const T_ZYR_DRAW_FORMAT thinLine = WithGreyHatch(unfilled(line, kPaleKhaki));
-    const T_ZYR_DRAW_FORMAT loadLine = WithGreyHatch(unfilled(line, kPaleKhaki, loadWidth));
-    T_ZYR_DRAW_FORMAT hatch = WithGreyHatch(rimless(unfilled(kBlack, m_clrBar4)));
+    const T_ZYR_DRAW_FORMAT thinLine = WithGreyHatch(UnfilledFormat(line, kPaleKhaki));
+    const T_ZYR_DRAW_FORMAT loadLine = WithGreyHatch(UnfilledFormat(line, kPaleKhaki, loadWidth));
+    T_ZYR_DRAW_FORMAT hatch = WithGreyHatch(rimless(UnfilledFormat(kBlack, m_clrBar4)));
     hatch.isHatch = true;
 
-    define(m_nKeyLine, 1, unfilled(line, kWhite));
-    define(m_nKeyCentreLine, 2, filled(CanvasColor(CanvasRole::CentreLine), m_clrZone2Edge, 1, DashDotLine));
-    define(m_nKeyHole, 3, filled(line, background, m_nPenWidth));
-    define(m_nKeyConcrete, 4, filled(line, concrete, m_nPenWidth));
-    define(m_nKeySteel, 5, filled(line, steel, m_nPenWidth));
+    define(m_nKeyLine, 1, UnfilledFormat(line, kWhite));
+    define(m_nKeyCentreLine, 2, FilledFormat(CanvasColor(CanvasRole::CentreLine), m_clrZone2Edge, 1, DashDotLine));
+    define(m_nKeyHole, 3, FilledFormat(line, background, m_nPenWidth));
+    define(m_nKeyConcrete, 4, FilledFormat(line, concrete, m_nPenWidth));
+    define(m_nKeySteel, 5, FilledFormat(line, steel, m_nPenWidth));
     define(m_nKeySteelSolid, 6, solid(steel, m_nPenWidth));
     define(m_nKeyBar1, 7, solid(CanvasColor(CanvasRole::Bar)));
     define(m_nKeyBar2, 8, solid(CanvasColor(CanvasRole::SecondBar)));
-    define(m_nKeyTie, 9, unfilled(tie, tie));
+    define(m_nKeyTie, 9, UnfilledFormat(tie, tie));
     define(m_nKeyZone, 10, solid(CanvasColor(CanvasRole::BarZone)));
-    define(m_nKeyZoneEdge, 11, unfilled(guide, guide, 1, DotLine));
-    define(m_nKeyOutline, 12, unfilled(line, concrete, m_nPenWidth));
-    define(m_nKeyOutlineThin, 13, unfilled(line, concrete));
-    define(m_nKeyCheckPoint, 14, filled(line, CanvasColor(CanvasRole::Mark)));
-    define(m_nKeyConcreteThin, 15, filled(line, concrete));
+    define(m_nKeyZoneEdge, 11, UnfilledFormat(guide, guide, 1, DotLine));
+    define(m_nKeyOutline, 12, UnfilledFormat(line, concrete, m_nPenWidth));
+    define(m_nKeyOutlineThin, 13, UnfilledFormat(line, concrete));
+    define(m_nKeyCheckPoint, 14, FilledFormat(line, CanvasColor(CanvasRole::Mark)));
+    define(m_nKeyConcreteThin, 15, FilledFormat(line, concrete));
     define(m_nKeyBar3, 16, solid(CanvasColor(CanvasRole::FourthBar)));
     define(m_nKeyErase, 17, solid(background, m_nPenWidth));
     define(m_nKeyLoadArrow, 18, WithArrows(loadLine, loadHead, EndMark::Filled, EndMark::None));
     define(m_nKeyZone2, 19, solid(m_clrZone2Fill));
-    define(m_nKeyZone2Edge, 20, unfilled(m_clrZone2Edge, m_clrZone2Edge, 1, DotLine));
-    define(m_nKeyStrut, 21, WithGreyHatch(unfilled(0x969696, kPaleKhaki)));
-    define(m_nKeyBackground, 22, rimless(filled(background, kBlack, m_nPenWidth)));
+    define(m_nKeyZone2Edge, 20, UnfilledFormat(m_clrZone2Edge, m_clrZone2Edge, 1, DotLine));
+    define(m_nKeyStrut, 21, WithGreyHatch(UnfilledFormat(0x969696, kPaleKhaki)));
+    define(m_nKeyBackground, 22, rimless(FilledFormat(background, kBlack, m_nPenWidth)));
     define(m_nKeyBar4, 23, rimless(solid(m_clrBar4)));
     define(m_nKeySpare1, 24, thinLine);
     define(m_nKeyHatch, 27, hatch);
@@ -149,25 +118,13 @@ void CZyrDrawBase_SectDraw::SetTextFormats()
 
 void CZyrDrawBase_SectDraw::SetDimensionFormats()
 {
-    const bool hasDots = IsOneOf(m_nDrawKind, {1, 3, 11, 13});
-    T_ZYR_DIMENSION_FORMAT styled{.textColor = CanvasColor(CanvasRole::Line),
-                                  .lineColor = CanvasColor(CanvasRole::Line),
-                                  .arrowLength = m_nTextHeight / 1.5,
-                                  .arrowWidth = m_nTextHeight / 3.0,
-                                  .arrowType = hasDots ? EndMark::Dot : EndMark::Filled,
-                                  .ratio1 = 0.1,
-                                  .dimType1 = hasDots ? TextPlacement::Far : TextPlacement::InLine,
-                                  .textHeight = m_nTextHeight,
-                                  .isNarrow = !m_painter.Is_EMF() && IsOneOf(m_nDrawKind, {1, 2, 12}),
-                                  .fontName = kDimensionFont};
-    if (IsOneOf(m_nDrawKind, {11, 12, 13, 14}))
-        styled = WithFallback(styled, hasDots ? TextPlacement::FarBeyondSecond : TextPlacement::InLineBeyondSecond);
+    const T_ZYR_DIMENSION_FORMAT styled = StyledDimensionFormat();
     const T_ZYR_DIMENSION_FORMAT beyondFirst = WithFallback(styled, TextPlacement::FarBeyondFirst);
     const T_ZYR_DIMENSION_FORMAT beyondSecond = WithFallback(styled, TextPlacement::FarBeyondSecond);
 
-    const double gap = hasDots || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
-    const DimensionOffsets normal{gap, 2.0, 0.5};
-    const DimensionOffsets close{gap, 0.5, 0.5};
+    const double gap = ExtensionGap();
+    const DimensionOffsets normal = FarRow();
+    const DimensionOffsets close = NearRow();
     const DimensionOffsets veryClose{0.25, 0.5, 0.5};
     const DimensionOffsets drawnBack{1.5, -0.5, -0.5};
 

@@ -1,32 +1,38 @@
-// A prestressed-concrete section with its bars and tendons.
+// The section of a prestressed-concrete girder.
 
-#include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
+#include "zyrdrawbase/section/zyrdrawbase_sectdraw_psc.h"
 
-#include "bar_layers.h"
+#include "base/zyrbase_tool.h"
 
-void CZyrDrawBase_SectDraw::Draw_PSC(const ZYRDRAW_SECT_PSC& psc, bool bDim, bool bFill, bool bFit, bool bAxis,
-                                     bool bFarWidth, bool bAxisXY)
+using namespace zyr;
+
+bool CZyrDrawBase_SectDraw_PSC::Draw_PSC(CDC* dc, const ZYRDRAW_SECT_OPTION& option, const ZYR_GSEC_SHAPE_D& shape)
 {
-    ZYRDRAW_SECT sect = zyr::ConcreteSection(psc);
-    sect.strShape = L"PSC";
-    Draw_Shape(sect, bDim, bFill, bFit, bAxis, bFarWidth, bAxisXY);
+    const bool isPrestressed = SectionFamilyOf(shape.nSectKind) == SectionFamily::Prestressed;
+    return DrawSection(dc, option, [&] { return isPrestressed && Make_PSCSection(option, shape); });
 }
 
-void CZyrDrawBase_SectDraw::Draw_Rebar_PSC(const ZYRDRAW_SECT_PSC& psc, bool, bool bFill)
+void CZyrDrawBase_SectDraw_PSC::Set_EntityFormat()
 {
-    Draw_Rebar(Turned(PointsOf(psc.arBarPos), {psc.dCentroidX, psc.dCentroidY}), bFill, BarKind1);
+    CZyrDrawBase_SectDraw_Base::Set_EntityFormat();
+    const COLORREF extra = CanvasColor(CanvasRole::SecondFaint);
+    m_drawFormats[ExtraArrowLine] = {.lineColor = extra, .fillColor = extra};
+    m_drawFormats[ExtraArrowFill] = {
+        .lineColor = CanvasColor(CanvasRole::Line), .fillColor = CanvasColor(CanvasRole::Fixed), .isFill = true};
 }
 
-void CZyrDrawBase_SectDraw::Draw_Tendon_PSC(const ZYRDRAW_SECT_PSC& psc)
+bool CZyrDrawBase_SectDraw_PSC::Make_PSCSection(const ZYRDRAW_SECT_OPTION& option, const ZYR_GSEC_SHAPE_D& shape)
 {
-    Draw_Tendon(Turned(PointsOf(psc.arTendon), {psc.dCentroidX, psc.dCentroidY}), true, 0, false, false);
-}
+    SectionPolygons outer, openings;
+    ZYR_GSEC_BOX box;
+    if (!CZyrBase_Tool::Get_SectionPolygonData(shape, outer, openings, box, -shape.dRefX, -shape.dRefY) ||
+        !FitSection(option, Span::Of(shape, box), Room{2, 2, 1, 1}))
+        return false;
 
-void CZyrDrawBase_SectDraw::Draw_Tendon(const Points& pts, bool bFill, int, bool bLast, bool bLarge)
-{
-    if (pts.IsEmpty())
-        return;
-    const auto firstCross = pts.end() - (bLast ? 1 : 0);
-    AddBarCircles(bFill ? m_nKeyTendon : m_nKeyLine, Points(pts.begin(), firstCross), BarRadius(bLarge));
-    AddBarCrosses(m_nKeyTendon, Points(firstCross, pts.end()), BarRadius(bLarge));
+    if (option.bDrawShape) {
+        AddPolygons(option, outer, ConcreteFill);
+        AddPolygons(option, openings, OpeningFill);
+    }
+    Annotate(option, shape, box, Span::Of(shape, box), [&] { AddOverallDimensions(box); });
+    return true;
 }

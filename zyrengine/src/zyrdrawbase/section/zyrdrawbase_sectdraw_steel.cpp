@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
+#include "shape_sizes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,21 +16,6 @@ const wchar_t* FigureFormat(const ZYRDRAW_SECT& sect)
 {
     return sect.nOption5 != 0 ? L"%6.3f" : L"%g";
 }
-
-/// The stiffeners of one plate of a box, which stand symmetrically about its centre line.
-struct Stiffeners {
-    int count;
-    double spacing;
-    double height;
-    double thickness;
-
-    bool Exist() const { return count > 0 && height > 0 && spacing > 0; }
-    bool HaveSpacing() const { return Exist() && count > 1; }
-    /// From the centre line to the nearest stiffener beside it.
-    double FirstOffset() const { return count % 2 == 0 ? spacing / 2 : spacing; }
-    /// From the centre line to the stiffener whose thickness is dimensioned.
-    double DimensionedOffset() const { return count == 1 ? 0 : FirstOffset() + (count / 6) * spacing; }
-};
 
 /// A line square across the right web of a U-rib, from its inner to its outer face, a third of its straight length
 /// below the top. The origin is the middle of the rib's underside.
@@ -68,8 +55,8 @@ void CZyrDrawBase_SectDraw::Draw_Shape_Channel(const ZYRDRAW_SECT& sect, bool bD
 void CZyrDrawBase_SectDraw::DrawFlangedShape(const ZYRDRAW_SECT& sect, const Switches& draw, bool centredWeb)
 {
     const double topWidth = sect.dDim[1], web = sect.dDim[2], topFlange = sect.dDim[3];
-    const double bottomWidth = sect.dDim[4] != 0 ? sect.dDim[4] : topWidth;
-    const double bottomFlange = sect.dDim[5] != 0 ? sect.dDim[5] : topFlange;
+    const double bottomWidth = SizeOr(sect.dDim[4], topWidth);
+    const double bottomFlange = SizeOr(sect.dDim[5], topFlange);
     const bool detail = HasDetailDimensions();
     const bool twoWidths = detail && topWidth != bottomWidth;
     const ZYR_GSEC_BOX box = FitAndOutline(sect, draw, AboutCentroid(sect, std::max(topWidth, bottomWidth)),

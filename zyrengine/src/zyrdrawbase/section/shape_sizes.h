@@ -1,0 +1,28 @@
+// How the sizes of a shape's record are read, wherever the shape is dimensioned.
+
+#pragma once
+
+namespace zyr {
+
+/// A size that may be left 0 to mean another one.
+constexpr double SizeOr(double size, double substitute)
+{
+    return size != 0 ? size : substitute;
+}
+
+/// The stiffeners of one plate of a box, which stand symmetrically about its centre line.
+struct Stiffeners {
+    int count;
+    double spacing;
+    double height;
+    double thickness;
+
+    bool Exist() const { return count > 0 && height > 0 && spacing > 0; }
+    bool HaveSpacing() const { return Exist() && count > 1; }
+    /// From the centre line to the nearest stiffener beside it.
+    double FirstOffset() const { return count % 2 == 0 ? spacing / 2 : spacing; }
+    /// From the centre line to the stiffener whose thickness is dimensioned.
+    double DimensionedOffset() const { return count == 1 ? 0 : FirstOffset() + (count / 6) * spacing; }
+};
+
+} // namespace zyr
