@@ -8,6 +8,8 @@
 #include "base/point.h"
 #include "framework/array.h"
 
+#include <span>
+
 namespace zyr {
 
 /// More bars than any member has in one run. A larger count comes from a faulty record, such as a spacing near 0.
@@ -42,5 +44,23 @@ struct OctagonCorners {
 /// that are measured along x.
 OctagonCorners OctagonBarCorners(double height, double width, double legX, double legY, double depth,
                                  double widthFactor = 1.0);
+
+/// The octagon that lies at a constant depth inside another.
+struct InnerOctagon {
+    double height = 0;
+    double width = 0;
+    double legX = 0;
+    double legY = 0;
+    double cornerDistance = 0; ///< from an outer chamfer to the corner that it cuts off
+    double chamferAngle = 0;   ///< to the y axis, in radians
+    bool isProper = false;     ///< false when the depth leaves no octagon
+
+    /// The first five sizes are the outer height, width, chamfer legs along x and y, and the depth.
+    static InnerOctagon Of(std::span<const double> sizes);
+
+    /// Hands out the six measures in the order of the fields, and returns `isProper`.
+    bool Unpack(double& outHeight, double& outWidth, double& outLegX, double& outLegY, double& outCornerDistance,
+                double& outChamferAngle) const;
+};
 
 } // namespace zyr

@@ -101,4 +101,41 @@ OctagonCorners OctagonBarCorners(double height, double width, double legX, doubl
             {corner.x, height / 2 - legY - depth / std::tan((kPi / 2 + slope) / 2)}};
 }
 
+InnerOctagon InnerOctagon::Of(std::span<const double> sizes)
+{
+    const double height = sizes[0], width = sizes[1], legX = sizes[2], legY = sizes[3], depth = sizes[4];
+    if (legX == 0 || legY == 0) {
+        return {.height = std::max(0.0, height - 2 * depth),
+                .width = std::max(0.0, width - 2 * depth),
+                .cornerDistance = std::sqrt(2 * depth * depth),
+                .chamferAngle = kPi / 2,
+                .isProper = true};
+    }
+
+    // The origin is the section's lower right corner, which the chamfer cuts off.
+    const auto distanceToChamfer = [&](const T_ZYR_POINT& point) {
+        return CZyrMathFunc::mathDistanceFromIntersectPointToLine({-legX, 0}, {0, legY}, point);
+    };
+    const double slope = legY / legX, angle = kPi / 2 - std::atan(slope), cornerDistance = distanceToChamfer({});
+    const double intercept = (depth + cornerDistance) * (std::sin(angle) + slope * std::cos(angle));
+    const double innerLegX = (intercept - depth) / slope - depth, innerLegY = intercept - slope * depth - depth;
+
+    const bool missesChamfer = depth >= legY - slope * depth && distanceToChamfer({-depth, depth}) >= depth;
+    const bool isProper = innerLegX > 0 && innerLegY > 0 && 2 * (innerLegX + depth) < width &&
+                          2 * (innerLegY + depth) < height && !missesChamfer;
+    return {height - 2 * depth, width - 2 * depth, innerLegX, innerLegY, cornerDistance, angle, isProper};
+}
+
+bool InnerOctagon::Unpack(double& outHeight, double& outWidth, double& outLegX, double& outLegY,
+                          double& outCornerDistance, double& outChamferAngle) const
+{
+    outHeight = height;
+    outWidth = width;
+    outLegX = legX;
+    outLegY = legY;
+    outCornerDistance = cornerDistance;
+    outChamferAngle = chamferAngle;
+    return isProper;
+}
+
 } // namespace zyr

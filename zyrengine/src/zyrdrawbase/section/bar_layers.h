@@ -1,4 +1,4 @@
-// What the section drawer's painters of reinforced concrete share, whatever the member's record.
+// What the painters of reinforced concrete share, whatever the member's record.
 
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "zyrdrawbase/records/section.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 namespace zyr {
@@ -16,6 +17,20 @@ template <class Layer>
 std::span<const Layer> UsedLayers(const CArray<Layer>& layers)
 {
     return {layers.begin(), std::ranges::find_if_not(layers, [](const Layer& layer) { return layer.dDepth > 0; })};
+}
+
+/// Whether the counts of all rings, used or not, add up to more than 0.
+inline bool HasLayerBars(const ZYRDRAW_SECT_COLUMN& column)
+{
+    std::int64_t total = 0;
+    for (const ZYRDRAW_MBAR_COLUMN& ring : column.arMainBar)
+        total += std::int64_t{ring.nBarCount1} + ring.nBarCount2 + ring.nBarCount3;
+    return total > 0;
+}
+
+inline bool HasBars(const ZYRDRAW_SECT_COLUMN& column)
+{
+    return column.strShape == L"GEN" ? !column.arGenBar.IsEmpty() : HasLayerBars(column);
 }
 
 /// The rectangle that holds the bars of a section.

@@ -17,19 +17,6 @@ using Drawer = CZyrDrawBase_SectDraw;
 using Column = ZYRDRAW_SECT_COLUMN;
 using Layer = ZYRDRAW_MBAR_COLUMN;
 
-bool HasLayerBars(const Column& column)
-{
-    std::int64_t total = 0;
-    for (const Layer& layer : column.arMainBar)
-        total += std::int64_t{layer.nBarCount1} + layer.nBarCount2 + layer.nBarCount3;
-    return total > 0;
-}
-
-bool HasBars(const Column& column)
-{
-    return column.strShape == L"GEN" ? !column.arGenBar.IsEmpty() : HasLayerBars(column);
-}
-
 } // namespace
 
 /// The bars of one layer along one side, and the kind of their marks.
@@ -361,33 +348,7 @@ bool CZyrDrawBase_SectDraw::CalcSectRegular_InOCT(const ZYRDRAW_SECT_COLUMN& col
                                                   double& innerLegX, double& innerLegY, double& cornerDist,
                                                   double& chamferAngle)
 {
-    const double height = col.dDim[0], width = col.dDim[1], legX = col.dDim[2], legY = col.dDim[3];
-    const double depth = col.dDim[4];
-    innerH = height - 2 * depth;
-    innerB = width - 2 * depth;
-    if (legX == 0 || legY == 0) {
-        innerH = std::max(0.0, innerH);
-        innerB = std::max(0.0, innerB);
-        innerLegX = innerLegY = 0;
-        chamferAngle = CZyrMathFunc::Get_pi() / 2;
-        cornerDist = std::sqrt(2 * depth * depth);
-        return true;
-    }
-
-    // The origin is the section's lower right corner, which the chamfer cuts off.
-    const auto distanceToChamfer = [&](const T_ZYR_POINT& point) {
-        return CZyrMathFunc::mathDistanceFromIntersectPointToLine({-legX, 0}, {0, legY}, point);
-    };
-    const double slope = legY / legX;
-    cornerDist = distanceToChamfer({});
-    chamferAngle = CZyrMathFunc::Get_pi() / 2 - std::atan(slope);
-    const double intercept = (depth + cornerDist) * (std::sin(chamferAngle) + slope * std::cos(chamferAngle));
-    innerLegX = (intercept - depth) / slope - depth;
-    innerLegY = intercept - slope * depth - depth;
-
-    const bool missesBars = depth >= legY - slope * depth && distanceToChamfer({-depth, depth}) >= depth;
-    return innerLegX > 0 && innerLegY > 0 && 2 * (innerLegX + depth) < width && 2 * (innerLegY + depth) < height &&
-           !missesBars;
+    return InnerOctagon::Of(col.dDim).Unpack(innerH, innerB, innerLegX, innerLegY, cornerDist, chamferAngle);
 }
 
 void CZyrDrawBase_SectDraw::CalcCompRbarF_TensRbarF(const ZYRDRAW_SECT_COLUMN& col, int nBendCase, bool bAboutX,
