@@ -58,13 +58,14 @@ ZYRDRAW_SECT_COLUMN Column(const wchar_t* shape, Sizes sizes, const CArray<ZYRDR
 /// A corner column, about its centroid.
 ZYRDRAW_SECT_COLUMN CornerColumn()
 {
-    return {.strShape = L"GEN",
-            .dCentroidX = 375,
-            .dCentroidY = 375,
-            .dGenHeight = 900,
-            .dGenWidth = 900,
-            .arOuterPoly = {{{{-375, -375}, {525, -375}, {525, 75}, {75, 75}, {75, 525}, {-375, 525}}}},
-            .arGenBar = {{-315, -315}, {15, -315}, {465, -315}, {465, 15}, {15, 15}, {15, 465}, {-315, 465}, {-315, 15}}};
+    return {
+        .strShape = L"GEN",
+        .dCentroidX = 375,
+        .dCentroidY = 375,
+        .dGenHeight = 900,
+        .dGenWidth = 900,
+        .arOuterPoly = {{{{-375, -375}, {525, -375}, {525, 75}, {75, 75}, {75, 525}, {-375, 525}}}},
+        .arGenBar = {{-315, -315}, {15, -315}, {465, -315}, {465, 15}, {15, 15}, {15, 465}, {-315, 465}, {-315, 15}}};
 }
 
 void AddShapes(const Family& section)
@@ -133,14 +134,11 @@ void AddRowMembers(const Family& section)
     const CArray<ZYRDRAW_MBAR_BEAM> mesh = {{.dSpacing = 200, .dCount = 8, .dDepth = 50}};
     section.Add("direct_wall", ZYRDRAW_SECT_WALL{.dH = 400, .dB = 1800, .arTopBar = mesh, .arBotBar = mesh},
                 Member(&Painter::Draw_Section_Wall));
-    section.Add("direct_wall_strip",
-                ZYRDRAW_SECT_WALL{.bUnitWidth = true,
-                                  .dH = 300,
-                                  .dAddH = 50,
-                                  .nBySpace = kBySpacing,
-                                  .arTopBar = mesh,
-                                  .arBotBar = mesh},
-                Member(&Painter::Draw_Section_Wall));
+    section.Add(
+        "direct_wall_strip",
+        ZYRDRAW_SECT_WALL{
+            .bUnitWidth = true, .dH = 300, .dAddH = 50, .nBySpace = kBySpacing, .arTopBar = mesh, .arBotBar = mesh},
+        Member(&Painter::Draw_Section_Wall));
     section.Add("direct_plate", ZYRDRAW_SECT_PLATE{250, kBySpacing, mesh, {{.dSpacing = 150, .dDepth = 40}}},
                 Direct([](Painter& painter, CDC* dc, const ZYRDRAW_SECT_PLATE& plate) {
                     painter.Draw_Section_Rcpl(dc, plate, true, true, true, true, true, false, Painter::BothFaces);

@@ -92,7 +92,7 @@ auto General(Adjust adjust)
 
 /// Each sample is named after its shape code.
 void AddByCode(const Family& section, const std::string& prefix, std::initializer_list<ZYR_GSEC_SHAPE_D> shapes,
- Adjust adjust = KeepOptions, CSize size = Family::kDefaultSize)
+               Adjust adjust = KeepOptions, CSize size = Family::kDefaultSize)
 {
     for (const ZYR_GSEC_SHAPE_D& shape : shapes) {
         std::string code = ToUtf8(shape.strShape);
@@ -104,7 +104,8 @@ void AddByCode(const Family& section, const std::string& prefix, std::initialize
 void AddBuiltUp(const Family& section)
 {
     const Sizes beam = {400, 200, 8, 13}, column = {450, 200, 9, 14}, channel = {300, 90, 10, 15.5};
-    const Sizes upperTee = {200, 200, 8, 13, 120}, lowerTee = {175, 250, 9, 14}, plate = {360, 16}, cap = {380, 100, 10.5, 16};
+    const Sizes upperTee = {200, 200, 8, 13, 120}, lowerTee = {175, 250, 9, 14}, plate = {360, 16},
+                cap = {380, 100, 10.5, 16};
     AddByCode(section, "built_up_",
               {BySizes(Combined, L"2H", beam, column), BySizes(Combined, L"HT", {250, 200, 10, 16}, column),
                BySizes(Combined, L"HC1", beam, cap), BySizes(Combined, L"HC2", beam, cap),
@@ -129,7 +130,7 @@ void AddGirders(const Family& section)
                BySizes(Composite, L"CP_T", {900, 800, 300, 150}, {1600, 180, 80}),
                ConcreteBox(Composite, L"CPPC", {6400, 300, 0}),
                BySizes(Composite, L"CP_G", {1000, 500, 180, 150, 600, 200}, {1500, 200, 0})},
- [](ZYRDRAW_SECT_OPTION& option) { option.nDimStyle = DottedCentredFigures; }, {1200, 900});
+              [](ZYRDRAW_SECT_OPTION& option) { option.nDimStyle = DottedCentredFigures; }, {1200, 900});
 
     const auto overall = General([](ZYRDRAW_SECT_OPTION& option) {
         option.nDimLayout = kOverallLayout;

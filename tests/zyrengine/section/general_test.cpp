@@ -142,8 +142,10 @@ TEST_F(GeneralSection, EveryCodeHasItsDimensionsAndTheyEndOnItsOutline)
         {BuiltUp(L"WOH"), stacked},
         {BuiltUp(L"H2T"), "B':3 H':1 tf':3 tw':13 H:2 B:3 tw:13 tf:4"},
         {BuiltUp(L"4L"), "H:1 B:2 tw:4 tf:3 C:2"},
-        {BoxGirder(), "Bc:1 tc:3 Hh:3 tf1:3 Hw:3 tf2:3 Bf1:3 Bf1:3 B1:3 Bf2:4 Bf2:4 B2:4 tw:13 Hr1:24 tr1:26 Hr2:24 tr2:15"},
-        {Shape(Composite, L"CP_I", {1000, 10, 300, 20, 500, 30}, slab), "Bc:1 tc:3 Hh:3 tf1:3 Hw:3 tf2:3 B1:3 B2:4 tw:13"},
+        {BoxGirder(),
+         "Bc:1 tc:3 Hh:3 tf1:3 Hw:3 tf2:3 Bf1:3 Bf1:3 B1:3 Bf2:4 Bf2:4 B2:4 tw:13 Hr1:24 tr1:26 Hr2:24 tr2:15"},
+        {Shape(Composite, L"CP_I", {1000, 10, 300, 20, 500, 30}, slab),
+         "Bc:1 tc:3 Hh:3 tf1:3 Hw:3 tf2:3 B1:3 B2:4 tw:13"},
         {Shape(Composite, L"CPCI", girder, slab), concreteGirder},
         {Shape(Composite, L"CPCT", girder, slab), concreteGirder},
         {Shape(Composite, L"CPPC", girder, slab), concreteGirder},
@@ -180,7 +182,8 @@ TEST_F(GeneralSection, EveryCodeHasItsDimensionsAndTheyEndOnItsOutline)
 
 TEST_F(GeneralSection, OnlyDimensionsToCentreLinesAndHiddenFacesEndOffTheOutline)
 {
-    EXPECT_EQ(TextsAndKeys(Shape(Combined, L"HP", {400, 300, 8, 20}, {200, 10})), "H:1 B:2 tw1:13 tf:3 C:4 tw2:13 tw2:13");
+    EXPECT_EQ(TextsAndKeys(Shape(Combined, L"HP", {400, 300, 8, 20}, {200, 10})),
+              "H:1 B:2 tw1:13 tf:3 C:4 tw2:13 tw2:13");
     EXPECT_THAT(DimensionEndsOffOutline(drawer), ElementsAre("'C' (50, 0)", "'C' (250, 0)"));
 
     EXPECT_EQ(TextsAndKeys(StiffenedBox(3, 2)), "B:2 H:1 tw:4 Hr2:4 S1:4 tf:4 Hr1:4 S2:4 tr1:15 tr2:15");
@@ -234,11 +237,11 @@ TEST_F(GeneralSection, FiguresAreInTheDimensionUnit)
 
 TEST_F(GeneralSection, ABoxGirderHasItsSlopingWebAndOneRibOfEachFlangeDimensioned)
 {
-    EXPECT_THAT(Dimensions(BoxGirder(3, 2)),
-                IsSupersetOf({"dimension 3: 'Hh' (0, 1050) (0, 1100)", "dimension 3: 'Bf1' (380, 1300) (500, 1300)",
-                              "dimension 13: 'tw' (2350, 420) (2360, 420)", "dimension 24: 'Hr1' (3000, 870) (3000, 1020)",
-                              "dimension 26: 'tr1' (1494, 870) (1506, 870)",
-                              "dimension 15: 'tr2' (1743, 160) (1757, 160)"}));
+    EXPECT_THAT(
+        Dimensions(BoxGirder(3, 2)),
+        IsSupersetOf({"dimension 3: 'Hh' (0, 1050) (0, 1100)", "dimension 3: 'Bf1' (380, 1300) (500, 1300)",
+                      "dimension 13: 'tw' (2350, 420) (2360, 420)", "dimension 24: 'Hr1' (3000, 870) (3000, 1020)",
+                      "dimension 26: 'tr1' (1494, 870) (1506, 870)", "dimension 15: 'tr2' (1743, 160) (1757, 160)"}));
 
     ZYR_GSEC_SHAPE_D bare = BoxGirder(0, 1);
     bare.bCompoDim = false;

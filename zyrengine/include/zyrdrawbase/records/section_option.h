@@ -8,7 +8,7 @@
 struct ZYRDRAW_SECT_OPTION {
     CRect rcCanvas;
     int nOutputType = 0; ///< 1: an enhanced metafile, whose y axis points up; otherwise a screen or a printer
-    int nAxisMode = 0;   ///< 0 no axes and no label, 1 lines, 2 arrows, 3 arrows (GDraw_Section: and nothing else)
+    int nAxisMode = 0;   ///< 0 no axes and no label, 1 lines, 2 and 3 arrows; for a regular section a zyr::AxisMode
     CString strLabel;    ///< written at the origin
     ZYR_POSITION_TYPE nLabelAnchor = ZYR_POSITION_TYPE::CentreMiddle;
     int nDimExtMode = 0; ///< 1: the dimensions keep 1.5 text heights off the section instead of 1

@@ -52,7 +52,9 @@ struct DirectPicture {
     /// The axes through a point, across the box and beyond it.
     void SetAxes(const T_ZYR_POINT& crossing, double overhang)
     {
-        axes = {{-overhang, crossing.y}, {width + overhang, crossing.y}, {crossing.x, -overhang},
+        axes = {{-overhang, crossing.y},
+                {width + overhang, crossing.y},
+                {crossing.x, -overhang},
                 {crossing.x, height + overhang}};
     }
     /// The axes through the box's middle; the level one spans an outline that starts at x = `left`.

@@ -168,7 +168,8 @@ void Painter::PaintTopCover(CDC* dc, const Column& column) const
 {
     const Sizes size(column);
     if (size.cover > 0)
-        PaintSize(dc, size.cover, {size.CoverX(), size.height}, {size.CoverX(), size.height - size.cover + kCoverEndRise});
+        PaintSize(dc, size.cover, {size.CoverX(), size.height},
+                  {size.CoverX(), size.height - size.cover + kCoverEndRise});
 }
 
 // ---- Placers

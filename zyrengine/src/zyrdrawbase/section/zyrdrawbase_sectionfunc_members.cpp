@@ -204,7 +204,8 @@ void Painter::Draw_Rebar_Found_Rect(CDC* dc, const ZYRDRAW_SECT_FOUND& footing, 
 
 void Painter::Draw_Rebar_Found_UWidth(CDC* dc, const ZYRDRAW_SECT_FOUND& footing, bool bDim, bool bFill) const
 {
-    PaintRows(dc, BarLayers::Of(footing), DirectBarRows::OfStrip(StripWidth(), footing.dH * kSectionScale), bDim, bFill);
+    PaintRows(dc, BarLayers::Of(footing), DirectBarRows::OfStrip(StripWidth(), footing.dH * kSectionScale), bDim,
+              bFill);
 }
 
 // ---- Plates

@@ -93,7 +93,8 @@ struct FlangedShape {
         picture.dimensions = std::move(widths);
         for (const DirectDimension& size :
              {Upright(0, height, -0.5 * mean), Upright(height - topFlange, height, beside).Detail(),
-              Upright(0, bottomFlange, beside).Reversed().Detail(), Level(webLeft, webLeft + web, -0.3 * mean).Detail()})
+              Upright(0, bottomFlange, beside).Reversed().Detail(),
+              Level(webLeft, webLeft + web, -0.3 * mean).Detail()})
             picture.dimensions.push_back(size);
         return picture;
     }
@@ -203,8 +204,9 @@ void Painter::Draw_Shape_HBeam(CDC* dc, const ZYRDRAW_SECT& sect, bool bDim, boo
     const double middle = beam.Width() / 2, soffit = beam.height - beam.topFlange;
     const double topLeft = middle - beam.topWidth / 2, bottomLeft = middle - beam.bottomWidth / 2;
     const double webLeft = middle - beam.web / 2;
-    const Path leftHalf = {{bottomLeft, 0},   {bottomLeft, beam.bottomFlange}, {webLeft, beam.bottomFlange},
-                           {webLeft, soffit}, {topLeft, soffit},               {topLeft, beam.height}};
+    const Path leftHalf = {
+        {bottomLeft, 0},   {bottomLeft, beam.bottomFlange}, {webLeft, beam.bottomFlange}, {webLeft, soffit},
+        {topLeft, soffit}, {topLeft, beam.height}};
     const std::vector widths = HasDetailDimensions() ? beam.FlangeWidths(topLeft, bottomLeft)
                                                      : std::vector{Level(0, beam.Width(), -0.5 * beam.MeanSize())};
     PaintPicture(dc, beam.Picture(Mirrored(leftHalf, middle), widths, webLeft), bDim, bFill);
@@ -269,9 +271,18 @@ void Painter::Draw_Shape_vRect(CDC* dc, const ZYRDRAW_SECT& sect, bool bDim, boo
     const double floor = SizeOr(bottomFlange, topFlange), ceiling = height - topFlange;
     const double outside = (SizeOr(webCentres, width - web) + web) / 2, inside = outside - web;
 
-    picture.outline = {{left, 0},       {right, 0},      {right, floor}, {middle + outside, floor},
-                       {middle + outside, ceiling}, {right, ceiling}, {right, height}, {left, height},
-                       {left, ceiling}, {middle - outside, ceiling}, {middle - outside, floor}, {left, floor}};
+    picture.outline = {{left, 0},
+                       {right, 0},
+                       {right, floor},
+                       {middle + outside, floor},
+                       {middle + outside, ceiling},
+                       {right, ceiling},
+                       {right, height},
+                       {left, height},
+                       {left, ceiling},
+                       {middle - outside, ceiling},
+                       {middle - outside, floor},
+                       {left, floor}};
     picture.hole = Mirrored({{middle - inside, floor}, {middle - inside, ceiling}}, middle);
     picture.SetMiddleAxes(mean / 9, left);
     picture.dimensions = {Level(left, right, -0.5 * mean),
@@ -310,9 +321,11 @@ void Painter::Draw_Shape_vOcta(CDC* dc, const ZYRDRAW_SECT& sect, bool bDim, boo
     const double left = middle - inner.width / 2, ceiling = wall + inner.height;
 
     DirectPicture picture = Octagon(sect);
-    picture.hole = Mirrored(
-        {{left + inner.legX, wall}, {left, wall + inner.legY}, {left, ceiling - inner.legY}, {left + inner.legX, ceiling}},
-        middle);
+    picture.hole = Mirrored({{left + inner.legX, wall},
+                             {left, wall + inner.legY},
+                             {left, ceiling - inner.legY},
+                             {left + inner.legX, ceiling}},
+                            middle);
     if (inner.isProper) {
         const double right = middle + picture.width / 2;
         picture.dimensions.insert(picture.dimensions.begin(), Level(right - wall, right, -0.3 * picture.MeanSize()));
