@@ -101,7 +101,9 @@ bool ReportHost::CreateEMFFileForConverter(const CString& path, std::int64_t, lo
     if (!dc.CreateEnhanced(nullptr, path, frame, L"Column section"))
         return false;
     dc.SetMapMode(MM_HIMETRIC);
-    return DrawSection(&dc, frame) && dc.CloseEnhanced();
+    // A metafile cuts off the dimensions that reach beyond the canvas.
+    const CRect canvas(0, 0, frame.right - frame.right / 10, frame.bottom - frame.bottom / 10);
+    return DrawSection(&dc, canvas) && dc.CloseEnhanced();
 }
 
 bool ReportHost::CreateEMFFileForConverterDetail(const CString& path, std::int64_t previewKey, long width, long height)

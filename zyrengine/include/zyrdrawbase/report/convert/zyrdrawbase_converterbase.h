@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/geometry.h"
+#include "framework/path.h"
 #include "zyrdrawbase/report/report_progress.h"
 #include "zyrdrawbase/report/report_records.h"
 
@@ -96,6 +97,10 @@ public:
 
     // Files and pictures
 
+    /// The user's own, with its final separator; empty when there is none.
+    static CString GetTempFolder() { return zyr::TempFolder(); }
+    static bool IsFileExist(const CString& path) { return zyr::PathExists(path); }
+    static bool CanOpenFile(const CString& path) { return zyr::CanReadFile(path); }
     /// Creates the folders up to the path's last separator.
     static bool CreateFolderPath(const CString& path);
     static CString CombinePath(CString folder, CString name);

@@ -18,8 +18,8 @@ protected:
     explicit CZyrDrawBase_XlsConverterBase(const CReportOpt* options);
 
     bool BeginBook();
-    /// Shows the workbook to the user; false when it could not be stored for that.
-    bool CloseExcel();
+    /// Saves the workbook at the path or, without one, shows it to the user. False when it could not be stored.
+    bool CloseExcel(const CString& path = {});
     CellText ConvertCellText(CString text) const override;
 
 private:

@@ -1,7 +1,6 @@
 // The converters' base: temporary files, and the figures that are drawn into them.
 
 #include "base/settings.h"
-#include "framework/path.h"
 #include "language/zyrmsgfunction.h"
 #include "zyrdrawbase/chart/zyrdrawbase_barcluster.h"
 #include "zyrdrawbase/chart/zyrdrawbase_pmcurvedraw.h"
@@ -73,19 +72,19 @@ CString CZyrDrawBase_ConverterBase::CombinePath(CString folder, CString name)
 
 bool CZyrDrawBase_ConverterBase::MakeUniqueFileName(CString& path)
 {
-    if (!zyr::PathExists(path) || zyr::CanReadFile(path))
+    if (!IsFileExist(path) || CanOpenFile(path))
         return true;
     const zyr::PathParts parts = zyr::SplitPath(path);
     if (parts.folder.IsEmpty() || parts.extension.IsEmpty())
         return false;
-    for (int number = 1; zyr::PathExists(path); ++number)
+    for (int number = 1; IsFileExist(path); ++number)
         path.Format(L"%s%s%i%s", parts.folder, parts.stem, number, parts.extension);
     return true;
 }
 
 CString CZyrDrawBase_ConverterBase::GetTempFilePath(const CString& name)
 {
-    CString path = CombinePath(zyr::TempFolder(), name);
+    CString path = CombinePath(GetTempFolder(), name);
     return CreateFolderPath(path) && MakeUniqueFileName(path) ? path : CString();
 }
 
@@ -94,7 +93,7 @@ CString CZyrDrawBase_ConverterBase::GetReportImagePath(int index, bool isPMCurve
     const CString path =
         GetTempFilePath(isPMCurve ? CString(L"PMCURVE.EMF") : zyr::Format(L"IMAGE%.2d.EMF", std::int64_t{index} + 1));
     // A hook may answer true without writing, and an earlier figure must not pass for its picture.
-    return !zyr::PathExists(path) || zyr::RemoveFile(path) ? path : CString();
+    return !IsFileExist(path) || zyr::RemoveFile(path) ? path : CString();
 }
 
 CSize CZyrDrawBase_ConverterBase::GetReportImageSize(double width, double height, double magnification)

@@ -2,7 +2,6 @@
 
 #include "zyrdrawbase/report/document/zyrdrawbase_docconverterbase.h"
 
-#include "framework/path.h"
 #include "framework/shell.h"
 #include "language/zyrmsgfunction.h"
 #include "office/msword.h"
@@ -232,7 +231,7 @@ void CZyrDrawBase_DocConverterBase::WriteFigure(const ReportPicture& picture)
 
 void CZyrDrawBase_DocConverterBase::WriteMetaFile(const ReportPicture& picture, int previewNo)
 {
-    if (PathExists(picture.path))
+    if (IsFileExist(picture.path))
         InsertPictureFile(picture.path);
     else if (RequestPictureFile(picture, previewNo))
         WriteFigure(picture);
@@ -240,7 +239,7 @@ void CZyrDrawBase_DocConverterBase::WriteMetaFile(const ReportPicture& picture, 
 
 void CZyrDrawBase_DocConverterBase::WritePictureOrMessage(const ReportPicture& picture)
 {
-    if (PathExists(picture.path))
+    if (IsFileExist(picture.path))
         return InsertPictureFile(picture.path);
     WriteLine(MissingPictureText(picture.kind == TextUnitKind::PMCurve));
     WriteBlankLine();

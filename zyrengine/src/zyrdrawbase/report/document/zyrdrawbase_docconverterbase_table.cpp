@@ -1,6 +1,5 @@
 // The document: its tables.
 
-#include "framework/path.h"
 #include "zyrdrawbase/report/document/zyrdrawbase_docconverterbase.h"
 #include "zyrdrawbase/report/zyrdrawbase_textpagedraw.h"
 
@@ -140,7 +139,7 @@ void CZyrDrawBase_DocConverterBase::WriteTableCell(const ZYRDRAW_TABLE_CELL& cel
         WriteText(cell.text);
         if (cell.isFill)
             m_pWord->SetCellShading(row + 1, column + 1, cell.backColor, 0);
-    } else if (PathExists(cell.text)) {
+    } else if (IsFileExist(cell.text)) {
         InsertPictureFile(cell.text);
         m_pWord->SetAlignment(ToAlignment(cell.alignment));
     }

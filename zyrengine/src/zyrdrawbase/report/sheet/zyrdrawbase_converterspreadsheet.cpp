@@ -2,7 +2,6 @@
 
 #include "zyrdrawbase/report/sheet/zyrdrawbase_converterspreadsheet.h"
 
-#include "framework/path.h"
 #include "language/zyrmsgfunction.h"
 #include "office/msexcel.h"
 #include "zyrdrawbase/report/convert/markup_dialect.h"
@@ -19,6 +18,9 @@ constexpr int kHeadingColumn = 1;
 constexpr int kNumberColumn = 2;
 constexpr int kPreviewLeastColumn = 13;
 constexpr int kPreviewLeastRow = 5;
+
+/// The tabs of one plain line indent the next. This keeps a run of them within the 256 columns of a binary workbook.
+constexpr int kFurthestLineStart = 200;
 
 /// The cursor stops here, well short of overflowing. What is written this far out makes the saving fail.
 constexpr int kBeyondEverySheet = 1 << 24;
@@ -176,6 +178,7 @@ void CZyrDrawBase_ConverterSpreadsheet::WriteText(const CString& text, const Cel
         m_column = column;
         WriteTabText(lines[i], write);
     }
+    m_column = std::min(m_column, kFurthestLineStart);
 }
 
 void CZyrDrawBase_ConverterSpreadsheet::WriteTabText(CString line, const CellWriter& write)
@@ -258,7 +261,7 @@ bool CZyrDrawBase_ConverterSpreadsheet::PlaceAtCursor(const ReportPicture& pictu
 
 void CZyrDrawBase_ConverterSpreadsheet::WriteFigure(const ReportPicture& picture)
 {
-    if (PathExists(picture.path))
+    if (IsFileExist(picture.path))
         PlaceAtCursor(picture, true);
     else
         WriteMissingPicture();
@@ -266,14 +269,14 @@ void CZyrDrawBase_ConverterSpreadsheet::WriteFigure(const ReportPicture& picture
 
 void CZyrDrawBase_ConverterSpreadsheet::WriteMetaFile(const ReportPicture& picture, int previewNo)
 {
-    const bool isPlaced = PathExists(picture.path) && PlaceAtCursor(picture, false);
+    const bool isPlaced = IsFileExist(picture.path) && PlaceAtCursor(picture, false);
     if (!isPlaced && RequestPictureFile(picture, previewNo))
         WriteFigure(picture);
 }
 
 void CZyrDrawBase_ConverterSpreadsheet::WritePagePreview(const ReportPicture& picture)
 {
-    if (!PathExists(picture.path))
+    if (!IsFileExist(picture.path))
         return WriteMissingPicture();
     const int row = FindPreviewCell(m_preview.top, kPreviewLeastRow, [this](int i) { return RowEnd(i); });
     const int column = FindPreviewCell(m_preview.left, kPreviewLeastColumn, [this](int i) { return ColumnEnd(i); });

@@ -102,16 +102,16 @@ bool CZyrDrawBase_XlsConverterBase::BeginBook()
     return true;
 }
 
-bool CZyrDrawBase_XlsConverterBase::CloseExcel()
+bool CZyrDrawBase_XlsConverterBase::CloseExcel(const CString& path)
 {
-    const bool isShown = UnlessOutOfMemory([this] {
+    const bool isStored = UnlessOutOfMemory([&] {
         m_excel->SetDisplayGridlines(0);
         m_excel->DeleteSheet(GetTableSheetName());
         SetInteractive(true);
-        return m_excel->SetVisible(1);
+        return path.IsEmpty() ? m_excel->SetVisible(1) : m_excel->SaveAs(m_excel->GetBookName(), path, {});
     });
     m_excel.reset();
-    return isShown;
+    return isStored;
 }
 
 void CZyrDrawBase_XlsConverterBase::SetInteractive(bool isInteractive)

@@ -1,0 +1,137 @@
+// Converted documents as python-docx and LibreOffice read them. The units of the first section start at paragraph 3.
+
+#include "conversion.h"
+#include "support/office_facts.h"
+#include "support/readers.h"
+
+namespace {
+
+using namespace zyr;
+using namespace zyr::test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ConvertedDocument : public Conversion {
+protected:
+    OfficeFacts Read(int device = ReportToDoc) { return ReadOfficeFile(Convert(device)); }
+    ZYRDRAW_TEXT_UNIT OpenTable(ZYRDRAW_TABLE table = Table({1500}, {{L"a"}}))
+    {
+        return TableUnit(std::move(table), TextUnitKind::TableWithoutGap);
+    }
+};
+
+TEST_F(ConvertedDocument, LinesTakeTheStylesOfTheHostOrTheDefaults)
+{
+    report.styles[2] = {.strName = L"Faceless"};
+    report.styles[3] = {L"Steps", L"Verdana", 8, kRed, {false, true, true}};
+    report.bCompanyData = true;
+    report.strCompany = {L"Firm", L"unused", L"Engineers", L"unused", L"web", L"tel", L"fax", L"Product"};
+    Units() = {Code(L"4.1", true), Numbered(L"a", kRed), Code(L"4.2"), Bullet(L"b"), Plain(L"c 300\td"), Plain(L" ")};
+
+    const OfficeFacts facts = Read();
+    ExpectFacts(facts, {{"header", "Firm\nEngineers"},
+                        {"p0", "T"},
+                        {"p0.style", "TavikStyle_Outline 1"},
+                        {"p1.style", "TavikStyle_Body Text"},
+                        {"p2.style", "TavikStyle_Outline 2"},
+                        {"p3", "[ 4.1 ]"},
+                        {"p3.style", "TavikStyle_RefCode1"},
+                        {"p4.style", "TavikStyle_Outline 3"},
+                        {"p4.color", "FF0000"},
+                        {"p5.style", "TavikStyle_RefCode2"},
+                        {"p6.style", "TavikStyle_Steps"},
+                        {"p7", "c\td"},
+                        {"p7.style", "TavikStyle_Steps"},
+                        {"p8.style", "TavikStyle_Body Text"},
+                        {"style.TavikStyle_Outline 1", "Calibri 11 000000 bold"},
+                        {"style.TavikStyle_StepsA", "Verdana 8 FF0000 italic underline"},
+                        {"style.TavikStyle_CH", "Calibri 9 008080"},
+                        {"style.EngineStyle_Table Cell Ref Code", "Arial 7 646464 italic"}});
+    EXPECT_THAT(facts.at("footer"), testing::StartsWith("web    tel    fax\nProduct"));
+}
+
+TEST_F(ConvertedDocument, DefaultStylesAreNumberedAndPagesBreak)
+{
+    Units() = {Numbered(L"a"), Numbered(L"b"), {.strText = L"lost", .nKind = TextUnitKind::BulletLine, .nLevel = 4},
+               Numbered(L"c")};
+    report.pages.Add({.strTitle = L"U", .paras = {{L"V"}}});
+    for (const int device : {ReportToDoc, ReportToRtf}) {
+        EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
+                    ElementsAre(HasSubstr("1. S (1) a (2) b"), HasSubstr("VELDO (3) c"), HasSubstr("U 1. V")));
+    }
+}
+
+TEST_F(ConvertedDocument, OnlyMarkupBecomesAField)
+{
+    Units() = {Plain(L"EQ X = y ="), Plain(L"forcebrace@\\rtf <a>& ## 설계 *** NG ***"), Plain(L"M = P over$ A_g$"),
+               Plain(L"forcebrace@EQ Sub(x,i)")};
+    const OfficeFacts texts{{"p3", "EQ X = y = "}, {"p3.fields", ""}, {"p4", "\\rtf <a>& ## 설계 *** NG ***"}};
+    ExpectFacts(Read(ReportToRtf), texts);
+
+    const OfficeFacts facts = Read();
+    ExpectFacts(facts, texts);
+    ExpectFacts(facts, {{"p5", "M = P/A_{g}"}, {"p6", "x_{i}"}});
+    EXPECT_THAT(facts.at("p5.fields"), HasSubstr("EQ \\F("));
+}
+
+TEST_F(ConvertedDocument, CellsStayInTheirColumns)
+{
+    ZYRDRAW_TABLE table = Table({300, 450, 9}, {{L"a", L"b", L"c"}, {L"short"}, {L""}, {L"d", L"e", L"f"}});
+    table.rows[0].cells[0] = {
+        .isBold = true, .alignment = CellAlignment::Right, .isFill = true, .backColor = kRed, .text = L"a"};
+    table.rows[0].cells[1].style = TableCellStyle::SmallBody;
+    ZYRDRAW_TABLE merged = Table({750, 750}, {{L"wide"}});
+    merged.mergeType = TableMerge::EmptyCells;
+    Units() = {TableUnit(table), TableUnit(Table({800, 800, 100}, {{L"too wide"}})), TableUnit(merged), Numbered(L"z")};
+
+    for (const int device : {ReportToDoc, ReportToRtf}) {
+        ExpectFacts(Read(device), {{"t0.widths", "88 132 220"},
+                                   {"t0.r0.c0.fill", "FF0000"},
+                                   {"t0.r0.c0.p0.align", "2"},
+                                   {"t0.r0.c0.p0.bold", "True"},
+                                   {"t0.r0.c1.p0.style", "EngineStyle_Table Cell Small Body"},
+                                   {"t0.r1.c0", "short"},
+                                   {"t0.r1.c1", ""},
+                                   {"t0.r2.c2.p0.style", "TavikStyle_Table Gap"},
+                                   {"t0.r3.c0", "d"},
+                                   {"t0.r3.c2", "f"},
+                                   {"t1.r0.c0", "wide"},
+                                   {"t2.rows", ""},
+                                   {"p5", "z"}});
+    }
+    Chapter().tables[0].rows[0].cells.Add({});
+    EXPECT_THROW(Convert(ReportToDoc), CInvalidArgException);
+}
+
+TEST_F(ConvertedDocument, OnlyTwoWrittenTablesJoin)
+{
+    Units() = {OpenTable(), OpenTable()};
+    EXPECT_EQ(Read().at("body"), "PPPTTP");
+    Units() = {OpenTable(), OpenTable(), Numbered(L"z")};
+    EXPECT_EQ(Read().at("body"), "PPPTPTPP");
+    Units() = {OpenTable(), OpenTable(Table({1500, 1}, {{L"skipped"}})), OpenTable()};
+    EXPECT_EQ(Read().at("body"), "PPPTPTP");
+
+    ZYRDRAW_TABLE pageBreak = Table({1500}, {{L"a"}});
+    pageBreak.rows[0].cells[0].style = TableCellStyle::PageBreak;
+    Units() = {OpenTable(), OpenTable(pageBreak), OpenTable()};
+    EXPECT_EQ(Read().at("body"), "PPPTPPTP");
+}
+
+TEST_F(ConvertedDocument, EachFigureKeepsItsOwnPicture)
+{
+    const CString own = TempFolder() + L"own.emf";
+    ZYRDRAW_TABLE table = Table({1500}, {{own}});
+    table.rows[0].cells[0].style = TableCellStyle::Picture;
+    Units() = {Preview(254, 127),
+               Preview(508, 254),
+               {.strText = own, .nKind = TextUnitKind::MultiPagePreview, .dPreviewWidth = 1270, .dPreviewHeight = 2540},
+               TableUnit(table)};
+    ExpectFacts(Read(), {{"pictures", "72x36 144x72 36x72 36x72"}, {"p4.align", "1"}});
+
+    Units().SetSize(1);
+    host.answer = PictureHost::ClaimsToWrite;
+    ExpectFacts(Read(), {{"pictures", ""}, {"p4", "THE IMAGE FILE DOES NOT EXIST."}});
+}
+
+} // namespace
