@@ -140,8 +140,9 @@ bool CMSExcel::SaveAs(const CString& bookName, const CString& path, const CStrin
 
 bool CMSExcel::SetVisible(int visible)
 {
-    return !visible || (m_book && StoreAndOpen(CFileCtrl::GetVELDOFolder(), CString(L"ExcelReport") + kExtension,
-                                               WriteXlsx(*m_book)));
+    return !visible ||
+           (m_book && StoreAndOpen(CFileCtrl::GetVELDOFolder(), CString(L"ExcelReport") + kExtension,
+                                   [this](const CString& path) { return StoreFile(path, WriteXlsx(*m_book)); }));
 }
 
 void CMSExcel::Close()

@@ -3,13 +3,19 @@
 #include "office/msword.h"
 
 #include "office/detail/document_files.h"
+#include "office/detail/storage.h"
 
 using namespace zyr::office;
 
 namespace {
 
-constexpr DocumentFormat kDocx{.extension = L".docx", .needsApplication = true, .write = WriteDocx};
-constexpr DocumentFormat kRtf{.extension = L".rtf", .needsApplication = false, .write = WriteRtf};
+bool StoreDocx(const CString& path, const Document& document)
+{
+    return StoreFile(path, WriteDocx(document));
+}
+
+constexpr DocumentFormat kDocx{.extension = L".docx", .needsApplication = true, .store = StoreDocx};
+constexpr DocumentFormat kRtf{.extension = L".rtf", .needsApplication = false, .store = StoreRtf};
 
 } // namespace
 

@@ -99,8 +99,8 @@ CWordBase::~CWordBase()
         return;
     try {
         ComposeHeaderAndFooter();
-        if (!StoreAndOpen(zyr::TempFolder(), CString(L"Document") + m_format.extension,
-                          m_format.write(m_editor->Content())))
+        const auto store = [this](const CString& path) { return m_format.store(path, m_editor->Content()); };
+        if (!StoreAndOpen(zyr::TempFolder(), CString(L"Document") + m_format.extension, store))
             std::cerr << "The document could not be saved in the temporary folder.\n";
     } catch (const std::exception& error) {
         std::cerr << "The document could not be shown: " << error.what() << '\n';
@@ -124,7 +124,7 @@ bool CWordBase::SaveAs(const CString& path, int overwrite)
     if (path.IsEmpty() || !IsExistWordApplication() || (!overwrite && zyr::PathExists(file)))
         return false;
     ComposeHeaderAndFooter();
-    if (!StoreFile(file, m_format.write(m_editor->Content())))
+    if (!m_format.store(file, m_editor->Content()))
         return false;
     if (m_isVisible)
         zyr::ShellOpen(file);

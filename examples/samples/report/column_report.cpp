@@ -169,7 +169,7 @@ void WriteConditions(Chapter chapter, const ZYRDRAW_PMCURVE_D& curve)
     chapter.Item(Format(L"Hoops 450\t : 4-D10 at %.0f mm, 900\t A_v$ = %.0f mm^2$", kHoopSpacing, kHoopArea));
     chapter.Item(L"Reinforcement ratio");
     chapter.Bullet(Format(L"0.01 ≤ ρ = A_st$ over$ A_g$ = %.4f ≤ 0.08", kBarArea / kArea));
-    chapter.Add({.nKind = TextUnitKind::Preview, .dPreviewX = 400, .dPreviewWidth = 900, .dPreviewHeight = 760});
+    chapter.Add({.nKind = TextUnitKind::Preview, .dPreviewX = 400, .dPreviewWidth = 830, .dPreviewHeight = 700});
     chapter.BlankLine();
 
     chapter.Section(L"Factored forces");

@@ -10,10 +10,11 @@ namespace zyr::office {
 struct DocumentFormat {
     LPCWSTR extension;
     bool needsApplication;
-    FileImage (*write)(const Document&);
+    bool (*store)(const CString& path, const Document&);
 };
 
-FileImage WriteRtf(const Document& document);
+/// As StoreFile.
+bool StoreRtf(const CString& path, const Document& document);
 FileImage WriteDocx(const Document& document);
 
 } // namespace zyr::office

@@ -3,12 +3,14 @@
 #include "framework/convert.h"
 #include "office/detail/catalog.h"
 #include "office/detail/document_files.h"
+#include "office/detail/storage.h"
 
 namespace zyr::office {
 namespace {
 
 constexpr int kListNumber = 1;
 constexpr int kPaddingInTwips = 3;
+constexpr std::size_t kBytesPerWrite = 1 << 16;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 constexpr std::string_view kAlignmentWords[] = {"ql", "qc", "qr", "qj"};
@@ -72,7 +74,13 @@ public:
         return *this;
     }
 
-    std::string& Source() { return m_source; }
+    const std::string& Source() const { return m_source; }
+
+    void FlushTo(const ByteSink& sink)
+    {
+        sink(m_source);
+        m_source.clear();
+    }
 
 private:
     Rtf& Hex(std::size_t byte)
@@ -106,8 +114,18 @@ class RtfWriter {
 public:
     explicit RtfWriter(const Document& document) : m_document(document) {}
 
-    /// The font and colour tables come first in the file but are known last.
-    std::string Write()
+    /// The font and colour tables come first in the file but are known last, so a dry run collects them. That is
+    /// cheaper than holding a file in which every picture has twice its size.
+    void Write(const ByteSink& sink)
+    {
+        WriteContent([](std::string_view) {});
+        sink(Prologue().Source());
+        m_writesPictures = true;
+        WriteContent(sink);
+    }
+
+private:
+    void WriteContent(const ByteSink& sink)
     {
         WriteStyleSheet();
         WriteList();
@@ -115,12 +133,14 @@ public:
         WritePage();
         WriteMargin("header", m_document.header);
         WriteMargin("footer", m_document.footer);
-        for (const Block& block : m_document.ShownBody())
+        for (const Block& block : m_document.ShownBody()) {
             std::visit([this](const auto& content) { WriteBlock(content); }, block);
-        return std::move(m_rtf.Close().Source().insert(0, Prologue().Source()));
+            if (m_rtf.Source().size() >= kBytesPerWrite)
+                m_rtf.FlushTo(sink);
+        }
+        m_rtf.Close().FlushTo(sink);
     }
 
-private:
     Rtf Prologue() const
     {
         Rtf rtf;
@@ -139,6 +159,7 @@ private:
 
     void WriteStyleSheet()
     {
+        m_styleWords.clear();
         m_rtf.Open("stylesheet");
         for (int style = 0; style < std::ssize(m_document.styles); ++style) {
             m_styleWords.push_back(StyleWords(style));
@@ -290,6 +311,8 @@ private:
 
     void WriteInline(const InlinePicture& placed)
     {
+        if (!m_writesPictures)
+            return;
         const Picture& picture = *placed.picture;
         // A metafile states its size in hundredths of a millimetre, the others in pixels.
         const double unitsPerPoint = (picture.kind == PictureKind::Metafile ? 2540.0 : 96.0) / 72.0;
@@ -343,13 +366,14 @@ private:
     Catalog<COLORREF> m_colors;
     std::vector<std::string> m_styleWords;
     int m_scriptSize = 0;
+    bool m_writesPictures = false;
 };
 
 } // namespace
 
-FileImage WriteRtf(const Document& document)
+bool StoreRtf(const CString& path, const Document& document)
 {
-    return RtfWriter(document).Write();
+    return StreamFile(path, [&](const ByteSink& sink) { RtfWriter(document).Write(sink); });
 }
 
 } // namespace zyr::office

@@ -5,6 +5,8 @@
 #include "framework/cstring.h"
 #include "office/detail/container.h"
 
+#include <functional>
+
 namespace zyr::office {
 
 /// No bytes for a path that is not a readable, regular file.
@@ -13,8 +15,13 @@ std::string LoadFile(const CString& path);
 /// The file appears whole or not at all: on false, an earlier file of that name is as it was.
 bool StoreFile(const CString& path, const FileImage& image);
 
+/// Takes the next bytes of a file.
+using ByteSink = std::function<void(std::string_view)>;
+/// The same for a file that is made piece by piece, and never held in memory as a whole.
+bool StreamFile(const CString& path, const std::function<void(const ByteSink&)>& write);
+
 /// Stores the file in the folder, under `name` or an unused variant of it, and opens it. False when it was not stored.
-bool StoreAndOpen(const CString& folder, const CString& name, const FileImage& image);
+bool StoreAndOpen(const CString& folder, const CString& name, const std::function<bool(const CString&)>& store);
 
 /// Appends the extension, which has its dot, unless the path ends with it.
 CString WithExtension(const CString& path, const CString& extension);

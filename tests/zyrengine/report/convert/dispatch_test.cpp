@@ -24,8 +24,8 @@ protected:
 TEST_F(Dispatch, TheDeviceChoosesTheFile)
 {
     const std::pair<int, const char*> cases[] = {
-        {11, "report.docx"},      {12, "TextReport.txt"},  {13, ""}, {14, "ExcelReport.xlsx"},
-        {15, "ExcelReport.xls"},  {15, "ExcelReport(1).xls"}, {16, ""}, {17, "report.rtf"},
+        {11, "report.docx"},     {12, "TextReport.txt"},     {13, ""}, {14, "ExcelReport.xlsx"},
+        {15, "ExcelReport.xls"}, {15, "ExcelReport(1).xls"}, {16, ""}, {17, "report.rtf"},
         {3, "TextReport.txt"}};
     for (const auto& [device, name] : cases)
         EXPECT_EQ(Convert(device).filename(), name) << device;
@@ -151,13 +151,13 @@ TEST_F(Dispatch, HooksAreAskedInEachFormatsOrderAndScale)
     Chapter().paras.Append({{L"second"}, {L"third", false, {file}}});
 
     Convert(ReportToLibXL);
-    EXPECT_THAT(std::exchange(host.requests, {}),
-                ElementsAre(L"IMAGE100 key 7, 3600x2400, no -1", L"IMAGE03 key 7, 1200x600, no 2",
-                            L"own key 7, 40x30, no 0"));
+    EXPECT_THAT(
+        std::exchange(host.requests, {}),
+        ElementsAre(L"IMAGE100 key 7, 3600x2400, no -1", L"IMAGE03 key 7, 1200x600, no 2", L"own key 7, 40x30, no 0"));
     Convert(ReportToXls);
-    EXPECT_THAT(std::exchange(host.requests, {}),
-                ElementsAre(L"IMAGE03 key 7, 1200x600, no 2", L"IMAGE100 key 7, 3600x2400, no -1",
-                            L"own key 7, 40x30, no 0"));
+    EXPECT_THAT(
+        std::exchange(host.requests, {}),
+        ElementsAre(L"IMAGE03 key 7, 1200x600, no 2", L"IMAGE100 key 7, 3600x2400, no -1", L"own key 7, 40x30, no 0"));
     Convert(ReportToDoc);
     EXPECT_THAT(host.requests, ElementsAre(L"IMAGE03 key 7, 1000x500, no 2", L"IMAGE100 key 7, 3000x2000, no -1",
                                            L"own key 7, 40x30, no 0"));

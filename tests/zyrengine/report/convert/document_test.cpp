@@ -52,7 +52,9 @@ TEST_F(ConvertedDocument, LinesTakeTheStylesOfTheHostOrTheDefaults)
 
 TEST_F(ConvertedDocument, DefaultStylesAreNumberedAndPagesBreak)
 {
-    Units() = {Numbered(L"a"), Numbered(L"b"), {.strText = L"lost", .nKind = TextUnitKind::BulletLine, .nLevel = 4},
+    Units() = {Numbered(L"a"),
+               Numbered(L"b"),
+               {.strText = L"lost", .nKind = TextUnitKind::BulletLine, .nLevel = 4},
                Numbered(L"c")};
     report.pages.Add({.strTitle = L"U", .paras = {{L"V"}}});
     for (const int device : {ReportToDoc, ReportToRtf}) {

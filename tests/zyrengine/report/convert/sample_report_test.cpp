@@ -24,7 +24,8 @@ TEST(ConvertedSample, PrintsItsTextsTablesAndFigures)
         const std::vector<std::string> pages = ReadPageTexts(ConvertWithLibreOffice(file, "pdf"));
         const std::string text = std::accumulate(pages.begin(), pages.end(), std::string());
         // The last is a label of the cluster chart's scale, which only its picture holds.
-        for (const char* expected : {"Design conditions", "철근콘크리트", "1.2 D + 1.6 L", "Least reinforcement", "1.40"})
+        for (const char* expected :
+             {"Design conditions", "철근콘크리트", "1.2 D + 1.6 L", "Least reinforcement", "1.40"})
             EXPECT_THAT(text, testing::HasSubstr(expected)) << file;
         EXPECT_THAT(text, testing::Not(testing::ContainsRegex("\\$|NOT EXIST|EQ "))) << file;
     }

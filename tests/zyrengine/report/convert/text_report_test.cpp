@@ -47,11 +47,15 @@ TEST_F(TextReport, HeadingsRestartTheNumbers)
 
 TEST_F(TextReport, LinesCarryTheirMarksAndTabStops)
 {
-    Units() = {Code(L"4.1", true),  Numbered(L"하중 300\tValue"), Code(L"A_s$"),  Bullet(L"N.G", kRed),
-               Bullet(L"N.G", 0x01), Numbered(L"x", kRed),         Plain(L"a_b$"), Plain(L" "),
+    Units() = {Code(L"4.1", true),   Numbered(L"하중 300\tValue"),
+               Code(L"A_s$"),        Bullet(L"N.G", kRed),
+               Bullet(L"N.G", 0x01), Numbered(L"x", kRed),
+               Plain(L"a_b$"),       Plain(L" "),
                Preview(100, 100),    {.nKind = TextUnitKind::Table, .nTable = -1}};
     ExpectSection(L"   [ 4.1 ]\n"
-                  L"   (1) 하중" + Spaces(19) + L"Value\n"
+                  L"   (1) 하중" +
+                  Spaces(19) +
+                  L"Value\n"
                   L"       As\n"
                   L"       •N.G  **********\n"
                   L"       •N.G  *****\n"

@@ -16,7 +16,7 @@ using ConverterToolkit = Conversion;
 
 TEST_F(ConverterToolkit, DisplayWidthCountsCodeUnits)
 {
-    const std::pair<LPCWSTR, int> cases[] = {{L"", 0},      {L"Aé²'", 4}, {L"αςωΦΔ⁴ｱ", 7},
+    const std::pair<LPCWSTR, int> cases[] = {{L"", 0},     {L"Aé²'", 4},  {L"αςωΦΔ⁴ｱ", 7},
                                              {L"가一", 4}, {L"ΩΣＡ—", 8}, {L"😀", 4}};
     for (const auto& [text, width] : cases)
         EXPECT_EQ(Toolkit::GetDisplayWidth(text), width) << CString(text);

@@ -26,7 +26,7 @@ protected:
 TEST_F(ConvertedWorkbook, EveryChapterIsASheetOfHeadingsAndLines)
 {
     report.styles[0] = {L"Head", L"Verdana", 12, 0, {true}};
-    Units() = {Code(L"4.1", true), Numbered(L"a"), Numbered(L" "), Numbered(L"b", kRed), Bullet(L"c"),
+    Units() = {Code(L"4.1", true),        Numbered(L"a"), Numbered(L" "), Numbered(L"b", kRed), Bullet(L"c"),
                Plain(L"Load 330\tValue"), Plain(L"d\ne")};
     Chapter().paras.Append({{L""}, {L"U", false, {Numbered(L"f")}}});
     report.pages.Add({.strTitle = L"Member Name : C 1", .paras = {{L"A", true}, {L"B", true}}});
