@@ -111,6 +111,9 @@ TEST_F(SteelSection, FiguresAreInTheDisplayUnitAndCentroidDistancesRounded)
                     "dimension 4: '1.3' (64.74, 137) (64.74, 150)", "dimension 4: '1.3' (64.74, -150) (64.74, -137)",
                     "dimension 6: ' 0.9 ' (-25.26, -50) (-16.26, -50)", "dimension 4: '2.53' (-25.26, -150) (0, -150)",
                     "dimension 3: '15' (-25.26, -150) (-25.26, 0)"));
+
+    Draw(Steel(L"SB", {150, 50}, -0.04, 1.25));
+    EXPECT_EQ(Labels(), "5:2 15:1 0:4 0.13:3");
 }
 
 TEST_F(SteelSection, FillFollowsTheMaterialAndHolesShowTheBackground)
