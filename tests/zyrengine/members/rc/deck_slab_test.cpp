@@ -33,7 +33,8 @@ TEST_F(DeckSlab, PlateHasTwoFacesAndDimensions)
     EXPECT_THAT(Units(drawer, "dimension"),
                 ElementsAre("dimension 1: '160' (80, 240) (240, 240)", "dimension 2: '100' (110, 80) (210, 80)",
                             "dimension 3: '320' (160, 80) (480, 80)", "dimension 2: '220' (210, 80) (430, 80)",
-                            "dimension 2: '80' (652.8, 80) (652.8, 160)", "dimension 2: '80' (652.8, 160) (652.8, 240)"));
+                            "dimension 2: '80' (652.8, 80) (652.8, 160)",
+                            "dimension 2: '80' (652.8, 160) (652.8, 240)"));
     EXPECT_EQ(drawer.m_dimensionFormats[1].textHeight, 14); // from the text height of 12 that a new drawer has
 
     drawer.Set_Canvas({});

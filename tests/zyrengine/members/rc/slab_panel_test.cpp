@@ -36,19 +36,20 @@ protected:
 TEST_F(SlabPanel, TwoWayPanelIsFramedByFourBeams)
 {
     Draw();
-    EXPECT_EQ(UnitOrder(drawer), "polygon 4, line 100, dimension 1, polygon 3, polygon 102, line 23, line 22, line 103, "
-                                 "dimension 1, line 105, line 106, leader 1, text 5, leader 1, leader 3 x2, text 4, "
-                                 "text 6, arrow 1, text 2");
+    EXPECT_EQ(UnitOrder(drawer),
+              "polygon 4, line 100, dimension 1, polygon 3, polygon 102, line 23, line 22, line 103, "
+              "dimension 1, line 105, line 106, leader 1, text 5, leader 1, leader 3 x2, text 4, "
+              "text 6, arrow 1, text 2");
     EXPECT_EQ(Units(drawer)[0],
               "polygon 4: (-570, 310) (-570, 500) (-630, 500) (-630, 310) (-700, 310) (-700, 290) (-630, 290) "
               "(-630, -280) (-700, -280) (-700, -320) (-630, -320) (-630, -500) (-570, -500) (-570, -320) "
               "(550, -320) (550, -500) (650, -500) (650, -320) (700, -320) (700, -280) (650, -280) "
               "(650, 290) (700, 290) (700, 310) (650, 310) (650, 500) (550, 500) (550, 310)");
-    EXPECT_THAT(Units(drawer),
-                IsSupersetOf({"dimension 1: 'Lx' (-800, -300) (-800, 300); 'Ly' (-600, 600) (600, 600)",
-                              "polygon 3: (-570, 290) (-570, -280) (550, -280) (550, 290)",
-                              "text 4: 'B1' (-370, 310); 'B2' (-370, -360)", "text 6: 'B3' (-630, -80); 'B4' (750, -80)",
-                              "text 2: 'y' (-750, 570); 'x' (-870, 450)"}));
+    EXPECT_THAT(Units(drawer), IsSupersetOf({"dimension 1: 'Lx' (-800, -300) (-800, 300); 'Ly' (-600, 600) (600, 600)",
+                                             "polygon 3: (-570, 290) (-570, -280) (550, -280) (550, 290)",
+                                             "text 4: 'B1' (-370, 310); 'B2' (-370, -360)",
+                                             "text 6: 'B3' (-630, -80); 'B4' (750, -80)",
+                                             "text 2: 'y' (-750, 570); 'x' (-870, 450)"}));
     EXPECT_THAT(Units(drawer, "dimension")[1], HasSubstr("'Ly - Lx/2' (-450, 500) (450, 500)"));
 
     slab.lengthX = 1800;
@@ -99,10 +100,11 @@ TEST_F(SlabPanel, SchemesDifferInTheirTopBars)
     Draw();
     EXPECT_THAT(Units(drawer, "line 105")[0],
                 StartsWith("line 105: (-680, 60) (680, 60); (-680, 30) (-480, 30); (-420, -30) (-480, 30);"));
-    EXPECT_THAT(Units(drawer), IsSupersetOf({"line 107: (-680, -130) (680, -130); (420, 460) (420, -460)",
-                                             "line 106: (-680, -190) (680, -190); (480, 460) (480, -460)",
-                                             "leader 1: '' (420, -400) (360, -400) (360, -500); '' (480, -400) (480, -500)",
-                                             "leader 3: 'Y5' (650, -190) (650, -250) (720, -250)"}));
+    EXPECT_THAT(Units(drawer),
+                IsSupersetOf({"line 107: (-680, -130) (680, -130); (420, 460) (420, -460)",
+                              "line 106: (-680, -190) (680, -190); (480, 460) (480, -460)",
+                              "leader 1: '' (420, -400) (360, -400) (360, -500); '' (480, -400) (480, -500)",
+                              "leader 3: 'Y5' (650, -190) (650, -250) (720, -250)"}));
 
     slab.rebarType = SlabBarScheme::StraightBars;
     Draw();

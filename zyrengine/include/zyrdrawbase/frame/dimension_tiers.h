@@ -18,4 +18,7 @@ T_ZYR_DIMENSION_FORMAT DetailDimensionFormat(COLORREF color, int textHeight, con
 T_ZYR_DIMENSION_FORMAT DetailDimensionFormat(COLORREF color, int textHeight, const DimensionOffsets& offsets,
                                              TextPlacement fallback);
 
+/// Only writes a text along the two points, `gap` text heights away from them.
+T_ZYR_DIMENSION_FORMAT NoteDimensionFormat(COLORREF color, int textHeight, double gap, TextPlacement fallback);
+
 } // namespace zyr

@@ -33,4 +33,23 @@ T_ZYR_DIMENSION_FORMAT DetailDimensionFormat(COLORREF color, int textHeight, con
     return format;
 }
 
+T_ZYR_DIMENSION_FORMAT NoteDimensionFormat(COLORREF color, int textHeight, double gap, TextPlacement fallback)
+{
+    return WithOffsets({.isArrow = false,
+                        .isExtLine1 = false,
+                        .isExtLine2 = false,
+                        .textColor = color,
+                        .lineColor = 0x0000FF,
+                        .lineWidth = 0,
+                        .arrowLength = 0,
+                        .arrowWidth = 0,
+                        .arrowType = EndMark::None,
+                        .ratio1 = 0,
+                        .dimType1 = TextPlacement::Near,
+                        .dimType2 = fallback,
+                        .textHeight = textHeight,
+                        .fontName = L"Arial Narrow"},
+                       {.gap = gap});
+}
+
 } // namespace zyr

@@ -197,7 +197,9 @@ bool CZyrDrawBase_SlabDraw::CreateOffsetPoint(double offset, bool insertCorners)
         FilletLine(before[Inner], after[Inner]);
         return FilletLine(before[Outer], after[Outer]);
     };
-    const auto hasNoLength = [](const T_ZYR_LINE_R& line) { return IsZero(CZyrMathFunc::mathLength(line.p1, line.p2)); };
+    const auto hasNoLength = [](const T_ZYR_LINE_R& line) {
+        return IsZero(CZyrMathFunc::mathLength(line.p1, line.p2));
+    };
     for (int index = 1; index < edges.GetSize(); ++index) {
         if (join(edges[index - 1], edges[index]) || !insertCorners)
             continue;
