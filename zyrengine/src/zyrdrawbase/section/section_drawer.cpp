@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/section/section_drawer.h"
 
+#include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/records/section_option.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ bool SectionDrawer::IsDimMark(int style)
 
 bool SectionDrawer::HasDotEnds() const
 {
-    return IsOneOf(m_nDrawKind, {1, 3, 11, 13});
+    return DimensionStyle(m_nDrawKind).HasDots();
 }
 
 bool SectionDrawer::HasDetailDimensions() const
@@ -138,20 +139,10 @@ T_ZYR_DRAW_FORMAT SectionDrawer::FilledFormat(COLORREF line, COLORREF fill, int 
 
 T_ZYR_DIMENSION_FORMAT SectionDrawer::StyledDimensionFormat() const
 {
-    const bool hasDots = HasDotEnds();
-    const T_ZYR_DIMENSION_FORMAT format{.textColor = CanvasColor(CanvasRole::Line),
-                                        .lineColor = CanvasColor(CanvasRole::Line),
-                                        .arrowLength = m_nTextHeight / 1.5,
-                                        .arrowWidth = m_nTextHeight / 3.0,
-                                        .arrowType = hasDots ? EndMark::Dot : EndMark::Filled,
-                                        .ratio1 = 0.1,
-                                        .dimType1 = hasDots ? TextPlacement::Far : TextPlacement::InLine,
-                                        .textHeight = m_nTextHeight,
-                                        .isNarrow = !m_painter.Is_EMF() && IsOneOf(m_nDrawKind, {1, 2, 12}),
-                                        .fontName = kDimensionFont};
-    if (!IsOneOf(m_nDrawKind, {11, 12, 13, 14}))
-        return format;
-    return WithFallback(format, hasDots ? TextPlacement::FarBeyondSecond : TextPlacement::InLineBeyondSecond);
+    T_ZYR_DIMENSION_FORMAT format =
+        DimensionStyle(m_nDrawKind).Format(CanvasColor(CanvasRole::Line), m_nTextHeight, m_painter.Is_EMF());
+    format.fontName = kDimensionFont;
+    return format;
 }
 
 double SectionDrawer::ExtensionGap() const

@@ -1,0 +1,25 @@
+// What the host's code for the style of dimensions means.
+
+#include "zyrdrawbase/frame/dimension_style.h"
+
+#include "zyrdrawbase/frame/dimension_tiers.h"
+
+namespace zyr {
+
+T_ZYR_DIMENSION_FORMAT DimensionStyle::Format(COLORREF color, int textHeight, bool metafile) const
+{
+    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(color, textHeight, {0.5, 1.5, 0.5});
+    format.fontName = FontOfLanguage();
+    format.isNarrow = IsNarrow(metafile);
+    if (!HasDots()) {
+        format.arrowType = EndMark::Filled;
+        format.dimType1 = TextPlacement::InLine;
+    }
+    if (MovesLongFigures()) {
+        format.dimOption = true;
+        format.dimType2 = HasDots() ? TextPlacement::FarBeyondSecond : TextPlacement::InLineBeyondSecond;
+    }
+    return format;
+}
+
+} // namespace zyr
