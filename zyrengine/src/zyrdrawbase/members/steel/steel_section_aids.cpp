@@ -47,11 +47,6 @@ T_ZYR_DRAW_FORMAT Pens::Filled(COLORREF line, COLORREF fill, int style, int widt
     return format;
 }
 
-bool HasNarrowFigures(int drawKind, bool metafile)
-{
-    return !metafile && (drawKind == 1 || drawKind == 2 || drawKind == 12);
-}
-
 double AxisWidth(const ZYRDRAW_SECT& sect)
 {
     return sect.dDim[IsRound(sect) ? 0 : 1];

@@ -32,9 +32,6 @@ struct Pens {
     T_ZYR_DRAW_FORMAT Filled(COLORREF line, COLORREF fill, int style = SolidLine, int width = 1) const;
 };
 
-/// Whether a style of dimensions (`CanvasSettings::drawKind`) writes half-width figures. A metafile never does.
-bool HasNarrowFigures(int drawKind, bool metafile);
-
 /// The width that the axes of a section span.
 double AxisWidth(const ZYRDRAW_SECT& sect);
 /// Room around a section for its dimensions and the names of its axes.

@@ -4,6 +4,7 @@
 
 #include "base/zyrbase_tool.h"
 #include "framework/convert.h"
+#include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/frame/section_axes.h"
 #include "zyrdrawbase/members/steel/steel_section_aids.h"
@@ -103,19 +104,13 @@ void CZyrDrawBase_BeamColumnDraw::SetTextFormat()
 
 void CZyrDrawBase_BeamColumnDraw::SetDimmFormat()
 {
+    const DimensionStyle style(m_nDrawKind);
     T_ZYR_DIMENSION_FORMAT plain = OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, {});
     plain.fontName = FontOfLanguage();
-    plain.isNarrow = steel_section::HasNarrowFigures(m_nDrawKind, m_painter.Is_EMF());
+    plain.isNarrow = style.IsNarrow(m_painter.Is_EMF());
 
-    const bool hasDots = m_nDrawKind == 1 || m_nDrawKind == 3 || m_nDrawKind == 11 || m_nDrawKind == 13;
-    T_ZYR_DIMENSION_FORMAT styled = plain;
-    styled.arrowType = hasDots ? EndMark::Dot : EndMark::Filled;
-    styled.dimType1 = hasDots ? TextPlacement::Far : TextPlacement::InLine;
-    styled.dimOption = m_nDrawKind >= 11 && m_nDrawKind <= 14;
-    if (styled.dimOption)
-        styled.dimType2 = hasDots ? TextPlacement::FarBeyondSecond : TextPlacement::InLineBeyondSecond;
-
-    const double gap = hasDots || m_nAxisStyle == AxisLines ? 0.75 : 0.5;
+    T_ZYR_DIMENSION_FORMAT styled = style.Format(CanvasColor(CanvasRole::Line), m_nTextHeight, m_painter.Is_EMF());
+    const double gap = style.HasDots() || m_nAxisStyle == AxisLines ? 0.75 : 0.5;
     const DimensionOffsets far{gap, 2.0, 0.5};
     const DimensionOffsets near{gap, 0.5, 0.5};
     m_dimensionFormats[FarAbove] = WithOffsets(styled, far);

@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_srccolumndraw.h"
 
+#include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/members/steel/steel_section_aids.h"
 
@@ -107,7 +108,7 @@ void CZyrDrawBase_SRCColumnDraw::SetEntityFormatDims()
     leader.arrowType = EndMark::Open;
     leader.ratio1 = 0.7;
     leader.dimType1 = TextPlacement::InLine;
-    leader.isNarrow = HasNarrowFigures(m_nDrawKind, m_painter.Is_EMF());
+    leader.isNarrow = DimensionStyle(m_nDrawKind).IsNarrow(m_painter.Is_EMF());
     m_dimensionFormats[kStudLeader] = leader;
 }
 
