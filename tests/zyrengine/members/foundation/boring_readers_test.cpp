@@ -23,6 +23,7 @@ TEST(BoringReaders, EveryPictureFillsItsFrame)
     const CString path = FromUtf8((folder / "picture.emf").string());
     const auto expectFilled = [&](const char* picture) {
         const CRect ink = InkBox(RenderWithLibreOffice(folder / "picture.emf", kSize));
+        EXPECT_FALSE(ink.IsRectEmpty()) << picture;
         for (const int margin : {ink.left, ink.top, kSize.cx - ink.right, kSize.cy - ink.bottom})
             EXPECT_LT(margin, 10) << picture;
     };

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
 #include "framework/convert.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 
 using namespace zyr;
 
@@ -153,21 +154,7 @@ void CZyrDrawBase_SectDraw::SetDimensionFormats()
 void CZyrDrawBase_SectDraw::SetNoteDimensionFormats()
 {
     const auto note = [this](COLORREF color, double textHeights, double gap = 0) {
-        return WithOffsets({.isArrow = false,
-                            .isExtLine1 = false,
-                            .isExtLine2 = false,
-                            .textColor = color,
-                            .lineColor = 0x0000FF,
-                            .lineWidth = 0,
-                            .arrowLength = 0,
-                            .arrowWidth = 0,
-                            .arrowType = EndMark::None,
-                            .ratio1 = 0,
-                            .dimType1 = TextPlacement::Near,
-                            .dimType2 = TextPlacement::FarBeyondFirst,
-                            .textHeight = Truncate(m_nTextHeight * textHeights),
-                            .fontName = kDimensionFont},
-                           {.gap = gap});
+        return NoteDimensionFormat(color, Truncate(m_nTextHeight * textHeights), gap, TextPlacement::FarBeyondFirst);
     };
     const auto noteOverLine = [&](double textHeights) {
         T_ZYR_DIMENSION_FORMAT format = note(0x333333, textHeights);

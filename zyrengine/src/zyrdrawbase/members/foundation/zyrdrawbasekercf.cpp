@@ -3,7 +3,7 @@
 #include "zyrdrawbase/members/foundation/zyrdrawbasekercf.h"
 
 #include "zyrdrawbase/frame/color_bands.h"
-#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/members/foundation/kercf_layout.h"
 
 #include <algorithm>
@@ -205,15 +205,10 @@ void CZyrDrawBaseKERCF::SetFormatText()
 void CZyrDrawBaseKERCF::SetFormatDimm()
 {
     constexpr DimensionOffsets kOffsets{.gap = 0.5, .distance = 1.0, .overshoot = 0.5};
-    const T_ZYR_DIMENSION_FORMAT format{.textColor = CanvasColor(CanvasRole::Line),
-                                        .lineColor = CanvasColor(CanvasRole::Line),
-                                        .arrowLength = m_nTextHeight / 1.5,
-                                        .arrowWidth = m_nTextHeight / 3.0,
-                                        .arrowType = EndMark::Dot,
-                                        .ratio1 = 0.1,
-                                        .textHeight = Truncate(m_nTextHeight * 0.9),
-                                        .fontName = m_footing.dimensionFont.IsEmpty() ? CString(L"Arial Narrow")
-                                                                                      : m_footing.dimensionFont};
-    m_dimensionFormats[AboveOrLeft] = WithOffsets(format, kOffsets);
+    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, kOffsets);
+    format.textHeight = Truncate(m_nTextHeight * 0.9);
+    if (!m_footing.dimensionFont.IsEmpty())
+        format.fontName = m_footing.dimensionFont;
+    m_dimensionFormats[AboveOrLeft] = format;
     m_dimensionFormats[Below] = WithOffsets(format, -kOffsets);
 }

@@ -2,7 +2,7 @@
 
 #include "zyrdrawbase/members/rc/zyrdrawbase_deckslabdraw.h"
 
-#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 
 #include <algorithm>
 
@@ -56,16 +56,11 @@ void CZyrDrawBase_DeckSlabDraw::Set_EntityFormat()
                           .pointType = PointMark::None};
 
     const auto set = [&](DimensionKey key, const DimensionOffsets& offsets, EndMark mark, double height) {
-        m_dimensionFormats[key] = WithOffsets({.textColor = color,
-                                               .lineColor = color,
-                                               .arrowLength = m_nTextHeight / 1.5,
-                                               .arrowWidth = m_nTextHeight / 3.0,
-                                               .arrowType = mark,
-                                               .ratio1 = 0.1,
-                                               .textHeight = Truncate(height * m_nTextHeight),
-                                               .isNarrow = true,
-                                               .fontName = L"Arial Narrow"},
-                                              offsets);
+        T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(color, m_nTextHeight, offsets);
+        format.arrowType = mark;
+        format.textHeight = Truncate(height * m_nTextHeight);
+        format.isNarrow = true;
+        m_dimensionFormats[key] = format;
     };
     set(Above, {0.4, 0.8, 0.2}, EndMark::Dot, 1.2);
     set(BelowOrRight, {-0.6, -0.8, -0.2}, EndMark::Dot, 1.2);

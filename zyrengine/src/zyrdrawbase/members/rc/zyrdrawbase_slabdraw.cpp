@@ -2,7 +2,7 @@
 
 #include "zyrdrawbase/members/rc/zyrdrawbase_slabdraw.h"
 
-#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/members/rc/slab_panel.h"
 
 using namespace zyr;
@@ -165,46 +165,23 @@ void CZyrDrawBase_SlabDraw::SetTextFormats()
 
 void CZyrDrawBase_SlabDraw::SetDimensionFormats()
 {
-    const bool movesTextBeyond = IsAnyOf(m_nDrawKind, {11, 13});
     const double gap = IsAnyOf(m_nDrawKind, {1, 3, 11, 13}) || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
-    const T_ZYR_DIMENSION_FORMAT format{.textColor = CanvasColor(CanvasRole::Line),
-                                        .lineColor = CanvasColor(CanvasRole::Line),
-                                        .arrowLength = m_nTextHeight / 1.5,
-                                        .arrowWidth = m_nTextHeight / 3.0,
-                                        .arrowType = EndMark::Dot,
-                                        .ratio1 = 0.1,
-                                        .dimOption = movesTextBeyond,
-                                        .dimType2 = movesTextBeyond ? TextPlacement::FarBeyondSecond
-                                                                    : TextPlacement::LeaderToSecond,
-                                        .textHeight = m_nTextHeight,
-                                        .isNarrow = !m_painter.Is_EMF() && IsAnyOf(m_nDrawKind, {1, 2, 12}),
-                                        .fontName = L"Arial Narrow"};
+    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, {});
+    format.isNarrow = !m_painter.Is_EMF() && IsAnyOf(m_nDrawKind, {1, 2, 12});
+    format.dimOption = IsAnyOf(m_nDrawKind, {11, 13});
+    if (format.dimOption)
+        format.dimType2 = TextPlacement::FarBeyondSecond;
+
     const DimensionOffsets farLine{gap, 2.0, 0.5};
     const DimensionOffsets nearLine{gap, 0.5, 0.5};
     m_dimensionFormats[Far] = WithOffsets(format, farLine);
     m_dimensionFormats[FarOpposite] = WithOffsets(format, -farLine);
     m_dimensionFormats[Near] = WithOffsets(format, nearLine);
     m_dimensionFormats[NearOpposite] = WithOffsets(format, -nearLine);
-
-    const auto textOnly = [&](CanvasRole color, double height, double offset) {
-        return WithOffsets({.isArrow = false,
-                            .isExtLine1 = false,
-                            .isExtLine2 = false,
-                            .textColor = CanvasColor(color),
-                            .lineColor = 0x0000FF,
-                            .lineWidth = 0,
-                            .arrowLength = 0,
-                            .arrowWidth = 0,
-                            .arrowType = EndMark::None,
-                            .ratio1 = 0,
-                            .dimType1 = TextPlacement::Near,
-                            .dimType2 = format.dimType2,
-                            .textHeight = Truncate(height * m_nTextHeight),
-                            .fontName = format.fontName},
-                           {.gap = offset});
-    };
-    m_dimensionFormats[Note] = textOnly(CanvasRole::Faint, 0.92, 0);
-    m_dimensionFormats[Caption] = textOnly(CanvasRole::SecondFaint, 1.4, -3);
+    m_dimensionFormats[Note] =
+        NoteDimensionFormat(CanvasColor(CanvasRole::Faint), Truncate(0.92 * m_nTextHeight), 0, format.dimType2);
+    m_dimensionFormats[Caption] =
+        NoteDimensionFormat(CanvasColor(CanvasRole::SecondFaint), Truncate(1.4 * m_nTextHeight), -3, format.dimType2);
 }
 
 void CZyrDrawBase_SlabDraw::Set_DrawFormat()
