@@ -78,7 +78,7 @@ ZYRDRAW_SECT_CORBEL PlainCorbel()
     return {.dB1 = 700,
             .dB2 = 150,
             .dH1 = 600,
-            .dH2 = 300,
+            .dH2 = 250,
             .nLoad = 2,
             .arBar = {{.dCount = 5, .dDepth = 60}, {.dCount = 2, .dDepth = 220}, {.dCount = 2, .dDepth = 380}},
             .arLoad = {{300}, {550}}};

@@ -112,7 +112,8 @@ auto WithNumbers(bool isNumbered)
         CanvasSettings settings = canvas.Settings();
         settings.axisMode = NoAxes;
         settings.barMarkSize = 6;
-        settings.markSize = 14; // sets the numbers clear of their rings
+        if (isNumbered)
+            settings.markSize = 14; // sets the numbers clear of their rings
         Drawer drawer;
         drawer.Set_Canvas(settings);
         drawer.Draw_Section_GenColumn4Tavik(canvas.dc, column, 0, true, true, true, true, true, true, true, false,

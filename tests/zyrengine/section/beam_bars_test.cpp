@@ -186,10 +186,13 @@ TEST_F(BeamBars, CbsfBarsLieInTheirZoneWithAMarkerLine)
                                      "dimension 3: '50' (-200, -300) (-200, -250)"));
     EXPECT_TRUE(m_drawFormats[22].isLine);
 
+    // An angle's lower-left corner lies at (-350, -250), and its bars follow it.
     Clear();
     cbsf.strShape = L"L";
+    cbsf.dCentroidX = 350;
+    cbsf.dCentroidY = 250;
     Draw_Rebar_Cbsf(cbsf, false, true, BothFaces, NoSideBars, NoStirrup, false);
-    EXPECT_THAT(Drawn(), ElementsAre("circle 7: (-460, -250) (-140, -250)"));
+    EXPECT_THAT(Drawn(), ElementsAre("circle 7: (-310, -200) (10, -200)"));
 }
 
 class Corbel : public BarPainterTest {

@@ -40,6 +40,18 @@ TEST_F(ColumnBars, BarsAreSqueezedAndTurnedButTheirDimensionIsNot)
                                      "dimension 3: 'Dc' (-200, -300) (-200, -250)"));
 }
 
+TEST_F(ColumnBars, CoverOfABoxWithUnequalFlangesStartsAtItsBottomFace)
+{
+    column = {.strShape = L"B",
+              .dCentroidX = 500,
+              .dCentroidY = 460,
+              .dDim = {1000, 1000, 200, 200, 0, 350},
+              .arMainBar = {{2, 0, 0, 60}}};
+    Draw_Rebar_Colm(column, true, true);
+    EXPECT_THAT(Drawn(), ElementsAre("circle 7: (440, 480) (-440, 480)", "circle 7: (-440, -400) (440, -400)",
+                                     "dimension 3: '60' (-500, -460) (-500, -400)"));
+}
+
 TEST_F(ColumnBars, OtherShapes)
 {
     const struct {

@@ -120,6 +120,7 @@ TEST_F(SlabBars, CurvedWallIsASectorInItsOwnFormat)
     m_nDimLenUnit = 2;
     Draw_Rebar_CurveWall4Tavik({200, 40, 150}, false, false, 0);
     EXPECT_EQ(Order(), "arc 24, polyline 24, dimension 4, circle 7, dimension 2");
+    EXPECT_EQ(m_drawFormats[24].arrowStart, EndMark::None);
     EXPECT_THAT(Drawn("arc"), ElementsAre("arc 24: (0, 0) r 1000 from 60 by 60; (0, 0) r 1040 from 60 by 60; "
                                           "(0, 0) r 1160 from 60 by 60; (0, 0) r 1200 from 60 by 60"));
     EXPECT_THAT(Drawn("dimension 4"), ElementsAre("dimension 4: '40' (-534.641, 846.025) (-500, 866.025)"));

@@ -152,7 +152,7 @@ public:
     void Draw_Section_CurveWall_QReport(CDC* dc, const ZYRDRAW_SECT_CURVEWALL& wall);
 
     // Entry points of a diagram and the section beside it. Each squeezes the CALLER'S record to a width of at most 1.85
-    // heights; round columns and half tracks are left as they are.
+    // heights; round columns and half tracks are left as they are. Dimensions, if asked for, read the squeezed sizes.
 
     void Draw_Section_Beam_With_Diagram(CDC* dc, ZYRDRAW_SECT_BEAM& beam, int, bool bShape, bool bBar, bool bShapeDim,
                                         bool bBarDim, bool bShapeFill, bool bBarFill, int nFace, int nSideBar,
@@ -553,7 +553,6 @@ private:
 
     void AddOriginMark(double reach);
     void DimensionEdges(const CArray<T_ZYR_POINT>& vertices, double threshold);
-    void NumberVertices(const CArray<T_ZYR_POINT>& vertices);
 
     int OpenShapeHeightKey(const ZYRDRAW_SECT& sect) const;
     void DrawFlangedShape(const ZYRDRAW_SECT& sect, const Switches& draw, bool centredWeb);
@@ -577,7 +576,6 @@ private:
     template <class Zones>
     void DrawZones(const ZYRDRAW_SECT_COLUMN& col, const Zones& zones, const T_ZYR_DIMENSION_R_GROUP& labels,
                    bool bRedraw, bool bOutlineFlag);
-    void DrawBarNumbers(const Points& bars);
 
     /// False when the layer is left out for its spacing.
     bool DrawLayer(const zyr::BarLayers& layers, const ZYRDRAW_MBAR_BEAM& layer, const zyr::BarBox& box, double y,
@@ -611,4 +609,8 @@ private:
     int MarkKey(int nKind) const;
     void AddBarCircles(int key, const CArray<T_ZYR_POINT>& centres, double radius);
     void AddBarCrosses(int key, const CArray<T_ZYR_POINT>& centres, double radius);
+    /// Circles, but a cross for the last point if lastIsCross.
+    void AddBarMarks(int circleKey, int crossKey, const Points& centres, bool lastIsCross, bool bLarge);
+    /// From 1, above and to the right of each point. The numbers ignore the drawer's offsets.
+    void NumberPoints(const Points& points);
 };

@@ -32,8 +32,8 @@ BarBox BoxOfCbsf(const ZYRDRAW_SECT_CBSF& cbsf)
         box = {-width / 2, width, -height / 2, height};
     else if (cbsf.strShape == L"T")
         box = {width / 2 - cbsf.dDim[4] - zoneWidth, zoneWidth, -height / 2, height};
-    else if (cbsf.strShape == L"L")
-        box = {-width / 2, zoneWidth, -height / 2, height};
+    else if (cbsf.strShape == L"L") // the only outline that is placed by its centroid
+        box = {-cbsf.dCentroidX, zoneWidth, -cbsf.dCentroidY, height};
     box.cover = SideCover(cbsf.dSideCover, box.width);
     return box;
 }

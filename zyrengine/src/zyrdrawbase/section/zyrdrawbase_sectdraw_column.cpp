@@ -250,8 +250,10 @@ void CZyrDrawBase_SectDraw::DrawColumnCover(const ZYRDRAW_SECT_COLUMN& col, doub
     const auto layers = UsedLayers(col.arMainBar);
     if (layers.empty())
         return;
+    // Only a box, whose flanges may differ, is placed by the height of its centroid.
+    const double bottom = col.strShape == L"B" ? -col.dCentroidY : -col.dDim[0] / 2;
     const double depth = layers.front().dDepth;
-    const double y = face == TopFace ? col.dDim[0] / 2 - depth : -col.dDim[0] / 2;
+    const double y = face == TopFace ? col.dDim[0] / 2 - depth : bottom;
     AddUnit(m_nDimKey3, T_ZYR_DIMENSION_R_GROUP{CoverDimension(depth, {x, y})});
 }
 

@@ -43,6 +43,7 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_CurveWall4Tavik(const ZYRDRAW_SECT_CURVEW
     const double inner = kInnerRadiusInThicknesses * wall.dThick, outer = inner + wall.dThick;
     const auto atEnd = [](double radius, double beyond) { return Rotated({radius, beyond}, kEndAngle); };
 
+    m_drawFormats[m_nKeySpare1].arrowStart = EndMark::None; // an arc would end in the format's arrow head
     T_ZYR_ARC_R_GROUP arcs;
     for (const double radius : {inner, inner + cover, outer - cover, outer})
         arcs.Add({{}, radius, kCutAngle, kEndAngle - kCutAngle});

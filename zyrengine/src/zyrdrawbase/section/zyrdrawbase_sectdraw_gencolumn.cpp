@@ -62,15 +62,6 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_Hoop(const ZYRDRAW_SECT_GENCOLUMN& col)
     AddUnit(UseHoopFormat(), std::move(hoop));
 }
 
-void CZyrDrawBase_SectDraw::DrawBarNumbers(const Points& bars)
-{
-    const double offset = m_nMarkSize * PaperScale() * 0.5;
-    T_ZYR_TEXT_R_GROUP numbers;
-    for (int i = 0; i < bars.GetSize(); ++i)
-        numbers.Add({Format(L"%d", i + 1), bars[i] + T_ZYR_POINT{offset, offset}});
-    AddDrawUnit(m_nTextKeyLabel3, std::move(numbers));
-}
-
 void CZyrDrawBase_SectDraw::Draw_Rebar_GenColm_Gen(const ZYRDRAW_SECT_GENCOLUMN& col, bool, bool bFill, bool bNumber,
                                                    int nSelBar)
 {
@@ -82,7 +73,7 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_GenColm_Gen(const ZYRDRAW_SECT_GENCOLUMN&
         Draw_HighLight_Donut(bars, BarKind1);
     Draw_Rebar(bars, bFill, BarKind1);
     if (bNumber)
-        DrawBarNumbers(bars);
+        NumberPoints(bars);
     if (nSelBar != kNothingSelected && nSelBar < bars.GetSize())
         Draw_HighLight_Donut({bars[nSelBar]}, BarKind3);
 }
@@ -92,7 +83,7 @@ void CZyrDrawBase_SectDraw::Draw_TieRebar_GenColm(const ZYRDRAW_SECT_GENCOLUMN& 
     if (bNumber) {
         const Points bars = PointsOf(col.arBar);
         Draw_HighLight_Donut(bars, BarKind1);
-        DrawBarNumbers(bars);
+        NumberPoints(bars);
     }
 
     m_drawFormats[m_nKeyStrut] = TieLineFormat(m_clrBar4, SolidLine, m_nTextHeight);

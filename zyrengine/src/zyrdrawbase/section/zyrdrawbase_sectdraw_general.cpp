@@ -33,7 +33,7 @@ void CZyrDrawBase_SectDraw::Draw_Shape_Gen(const ZYRDRAW_SECT& sect, bool bDim, 
     else
         DimensionEdges(vertices, std::min(span.height, span.width) * dMinEdgePct / 100);
     if (bVertexMark)
-        NumberVertices(vertices);
+        NumberPoints(vertices);
 }
 
 /// A cross at the origin, and the coordinates that this point has in the general column's own frame.
@@ -58,13 +58,4 @@ void CZyrDrawBase_SectDraw::DimensionEdges(const CArray<T_ZYR_POINT>& vertices, 
             dimensions.Add({LengthText(length), end, start});
     }
     AddUnit(m_nDimKey3, std::move(dimensions));
-}
-
-void CZyrDrawBase_SectDraw::NumberVertices(const CArray<T_ZYR_POINT>& vertices)
-{
-    const double offset = m_nMarkSize * PaperScale() / 2;
-    T_ZYR_TEXT_R_GROUP numbers;
-    for (int i = 0; i < vertices.GetSize(); ++i)
-        numbers.Add({Format(L"%d", i + 1), vertices[i] + T_ZYR_POINT{offset, offset}});
-    AddDrawUnit(m_nTextKeyLabel3, std::move(numbers));
 }

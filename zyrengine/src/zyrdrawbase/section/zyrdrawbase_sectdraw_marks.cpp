@@ -29,16 +29,29 @@ void CZyrDrawBase_SectDraw::AddBarCrosses(int key, const CArray<T_ZYR_POINT>& ce
         AddUnit(key, std::move(strokes));
 }
 
+void CZyrDrawBase_SectDraw::AddBarMarks(int circleKey, int crossKey, const Points& centres, bool lastIsCross, bool bLarge)
+{
+    if (centres.IsEmpty())
+        return;
+    const auto firstCross = centres.end() - (lastIsCross ? 1 : 0);
+    AddBarCircles(circleKey, Points(centres.begin(), firstCross), BarRadius(bLarge));
+    AddBarCrosses(crossKey, Points(firstCross, centres.end()), BarRadius(bLarge));
+}
+
+void CZyrDrawBase_SectDraw::NumberPoints(const Points& points)
+{
+    const double offset = m_nMarkSize * PaperScale() / 2;
+    T_ZYR_TEXT_R_GROUP numbers;
+    for (int i = 0; i < points.GetSize(); ++i)
+        numbers.Add({Format(L"%d", i + 1), points[i] + T_ZYR_POINT{offset, offset}});
+    AddDrawUnit(m_nTextKeyLabel3, std::move(numbers));
+}
+
 void CZyrDrawBase_SectDraw::Draw_Rebar(const CArray<T_ZYR_POINT>& pts, bool bFill, int nKind, bool bLastCross,
                                        bool bLarge)
 {
-    if (pts.IsEmpty())
-        return;
-    const double radius = BarRadius(bLarge);
-    const int key = !bFill ? m_nKeyLine : nKind == BarKind4 ? m_nKeyBar4 : MarkKey(nKind);
-    const auto firstCross = pts.end() - (bLastCross ? 1 : 0);
-    AddBarCircles(key, CArray<T_ZYR_POINT>(pts.begin(), firstCross), radius);
-    AddBarCrosses(MarkKey(nKind), CArray<T_ZYR_POINT>(firstCross, pts.end()), radius);
+    const int filledKey = nKind == BarKind4 ? m_nKeyBar4 : MarkKey(nKind);
+    AddBarMarks(bFill ? filledKey : m_nKeyLine, MarkKey(nKind), pts, bLastCross, bLarge);
 }
 
 void CZyrDrawBase_SectDraw::Draw_Rebar_CrossMark(const CArray<T_ZYR_POINT>& pts, int nKind)

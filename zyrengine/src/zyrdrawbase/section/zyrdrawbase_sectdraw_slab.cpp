@@ -61,8 +61,7 @@ void CZyrDrawBase_SectDraw::FitSlab(double width, double thickness, bool bDim)
 void CZyrDrawBase_SectDraw::DrawSlabSizes(const T_ZYR_POINT& corner, double width, double thickness,
                                           const wchar_t* thicknessSymbol)
 {
-    AddSizes({{L"B", corner, {corner.x + width, corner.y}, width, m_nDimKey4},
-              {thicknessSymbol, corner, {corner.x, corner.y + thickness}, thickness, m_nDimKey1}});
+    AddSizes({Level(L"B", corner, width, m_nDimKey4), Upright(thicknessSymbol, corner, thickness, m_nDimKey1)});
 }
 
 void CZyrDrawBase_SectDraw::DrawWholeSlab(const ZYRDRAW_SECT& sect, bool bDim, bool bFill)
@@ -120,7 +119,10 @@ void CZyrDrawBase_SectDraw::DrawStripBars(BarLayers layers, double thickness, bo
 
 void CZyrDrawBase_SectDraw::Draw_Wall(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill)
 {
-    wall.bUnitWidth ? Draw_Wall_UWidth(wall, bDim) : Draw_Wall_Rect(wall, bDim, bFill);
+    if (wall.bUnitWidth)
+        Draw_Wall_UWidth(wall, bDim);
+    else
+        Draw_Wall_Rect(wall, bDim, bFill);
 }
 
 void CZyrDrawBase_SectDraw::Draw_Wall_Rect(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill)
@@ -135,9 +137,12 @@ void CZyrDrawBase_SectDraw::Draw_Wall_UWidth(const ZYRDRAW_SECT_WALL& wall, bool
 
 void CZyrDrawBase_SectDraw::Draw_Rebar_Wall(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill, int nFace)
 {
-    if (BarLayers::Of(wall).HasBars(wall.bUnitWidth ? StripWidth() : wall.dB))
-        wall.bUnitWidth ? Draw_Rebar_Wall_UWidth(wall, bDim, bFill, nFace)
-                        : Draw_Rebar_Wall_Rect(wall, bDim, bFill, nFace);
+    if (!BarLayers::Of(wall).HasBars(wall.bUnitWidth ? StripWidth() : wall.dB))
+        return;
+    if (wall.bUnitWidth)
+        Draw_Rebar_Wall_UWidth(wall, bDim, bFill, nFace);
+    else
+        Draw_Rebar_Wall_Rect(wall, bDim, bFill, nFace);
 }
 
 void CZyrDrawBase_SectDraw::Draw_Rebar_Wall_Rect(const ZYRDRAW_SECT_WALL& wall, bool bDim, bool bFill, int nFace)
@@ -256,7 +261,10 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_Plate_UWidth(const ZYRDRAW_SECT_PLATE& pl
 
 void CZyrDrawBase_SectDraw::Draw_Found(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill)
 {
-    found.bUnitWidth ? Draw_Found_UWidth(found, bDim) : Draw_Found_Rect(found, bDim, bFill);
+    if (found.bUnitWidth)
+        Draw_Found_UWidth(found, bDim);
+    else
+        Draw_Found_Rect(found, bDim, bFill);
 }
 
 void CZyrDrawBase_SectDraw::Draw_Found_Rect(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill)
@@ -274,9 +282,12 @@ void CZyrDrawBase_SectDraw::Draw_Found_UWidth(const ZYRDRAW_SECT_FOUND& found, b
 
 void CZyrDrawBase_SectDraw::Draw_Rebar_Found(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill, int nFace)
 {
-    if (BarLayers::Of(found).HasBars(found.bUnitWidth ? StripWidth() : found.dB))
-        found.bUnitWidth ? Draw_Rebar_Found_UWidth(found, bDim, bFill, nFace)
-                         : Draw_Rebar_Found_Rect(found, bDim, bFill, nFace);
+    if (!BarLayers::Of(found).HasBars(found.bUnitWidth ? StripWidth() : found.dB))
+        return;
+    if (found.bUnitWidth)
+        Draw_Rebar_Found_UWidth(found, bDim, bFill, nFace);
+    else
+        Draw_Rebar_Found_Rect(found, bDim, bFill, nFace);
 }
 
 void CZyrDrawBase_SectDraw::Draw_Rebar_Found_Rect(const ZYRDRAW_SECT_FOUND& found, bool bDim, bool bFill, int nFace)

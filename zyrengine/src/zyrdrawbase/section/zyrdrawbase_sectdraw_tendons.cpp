@@ -24,9 +24,5 @@ void CZyrDrawBase_SectDraw::Draw_Tendon_PSC(const ZYRDRAW_SECT_PSC& psc)
 
 void CZyrDrawBase_SectDraw::Draw_Tendon(const Points& pts, bool bFill, int, bool bLast, bool bLarge)
 {
-    if (pts.IsEmpty())
-        return;
-    const auto firstCross = pts.end() - (bLast ? 1 : 0);
-    AddBarCircles(bFill ? m_nKeyTendon : m_nKeyLine, Points(pts.begin(), firstCross), BarRadius(bLarge));
-    AddBarCrosses(m_nKeyTendon, Points(firstCross, pts.end()), BarRadius(bLarge));
+    AddBarMarks(bFill ? m_nKeyTendon : m_nKeyLine, m_nKeyTendon, pts, bLast, bLarge);
 }
