@@ -22,7 +22,11 @@ struct Stiffeners {
     /// From the centre line to the nearest stiffener beside it.
     double FirstOffset() const { return count % 2 == 0 ? spacing / 2 : spacing; }
     /// From the centre line to the stiffener whose thickness is dimensioned.
-    double DimensionedOffset() const { return count == 1 ? 0 : FirstOffset() + (count / 6) * spacing; }
+    double DimensionedOffset() const
+    {
+        const int spacingsFartherOut = count / 6;
+        return count == 1 ? 0 : FirstOffset() + spacingsFartherOut * spacing;
+    }
 };
 
 } // namespace zyr

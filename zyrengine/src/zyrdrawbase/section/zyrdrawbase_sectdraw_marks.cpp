@@ -29,7 +29,8 @@ void CZyrDrawBase_SectDraw::AddBarCrosses(int key, const CArray<T_ZYR_POINT>& ce
         AddUnit(key, std::move(strokes));
 }
 
-void CZyrDrawBase_SectDraw::AddBarMarks(int circleKey, int crossKey, const Points& centres, bool lastIsCross, bool bLarge)
+void CZyrDrawBase_SectDraw::AddBarMarks(int circleKey, int crossKey, const Points& centres, bool lastIsCross,
+                                        bool bLarge)
 {
     if (centres.IsEmpty())
         return;
