@@ -16,29 +16,11 @@ CArray<double> StepsBelow(double first, double step, double limit)
     return values;
 }
 
-CArray<T_ZYR_POINT> PointsOf(const CArray<ZYR_GSEC_VERTEX>& vertices)
-{
-    CArray<T_ZYR_POINT> points;
-    for (const auto& [x, y] : vertices)
-        points.Add({x, y});
-    return points;
-}
-
 CArray<T_ZYR_POINT> RectangleAround(const T_ZYR_POINT& centre, double width, double height)
 {
     const T_ZYR_POINT rising{width / 2, height / 2};
     const T_ZYR_POINT falling{width / 2, -height / 2};
     return {centre - falling, centre - rising, centre + falling, centre + rising};
-}
-
-T_ZYR_LINE_R_GROUP Crosses(const CArray<T_ZYR_POINT>& centres, double arm)
-{
-    T_ZYR_LINE_R_GROUP strokes;
-    for (const T_ZYR_POINT& centre : centres) {
-        for (const T_ZYR_POINT& reach : {T_ZYR_POINT{arm, 0}, T_ZYR_POINT{0, arm}})
-            strokes.Add({centre - reach, centre + reach});
-    }
-    return strokes;
 }
 
 T_ZYR_LINE_R_GROUP GroundTicks(double left, double right, double level, double size)

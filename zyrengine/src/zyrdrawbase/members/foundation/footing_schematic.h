@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/gsec.h"
+#include "zyrdrawbase/frame/sketch_aids.h"
 #include "zyrdrawbase/records/groups.h"
 
 namespace zyr::footing {
@@ -10,13 +11,11 @@ namespace zyr::footing {
 /// first, first + step, ... while below the limit. None for a step that is not positive or gives absurdly many.
 CArray<double> StepsBelow(double first, double step, double limit);
 
-CArray<T_ZYR_POINT> PointsOf(const CArray<ZYR_GSEC_VERTEX>& vertices);
+using sketch::Crosses;
+using sketch::PointsOf;
 
 /// Counter-clockwise from the upper left corner.
 CArray<T_ZYR_POINT> RectangleAround(const T_ZYR_POINT& centre, double width, double height);
-
-/// A level and an upright stroke through each point.
-T_ZYR_LINE_R_GROUP Crosses(const CArray<T_ZYR_POINT>& centres, double arm);
 
 /// The slanting strokes under a ground line.
 T_ZYR_LINE_R_GROUP GroundTicks(double left, double right, double level, double size);

@@ -125,7 +125,7 @@ void CZyrDrawBase_FdnDraw::Draw_Found_GeologicalColm(const Shape& shape, bool, b
         const int key = SubKindKey(SaturatingAdd(layer->nSoilKind, 1));
         DrawBlock(key, {-right, ground.Level(layer->dDepth)}, ground.width, thickness);
     }
-    const DrawKey key = bFill ? Body : Unfilled;
+    const int key = bFill ? int{Body} : Unfilled;
     DrawFootingInGround(shape, ground, key, key);
     for (const auto& [layer, thickness] : ground.strata) {
         AddText(LayerName, layer->strName, {-right, ground.Level(layer->dDepth)});
@@ -168,7 +168,7 @@ CString CZyrDrawBase_FdnDraw::SoilProperties(const ZYRDRAW_SOIL_LAYER_FDN& layer
 
 void CZyrDrawBase_FdnDraw::DrawSoilTable(const Shape& shape, const GroundColumn& ground)
 {
-    const auto rule = [&](DrawKey key, double depth) {
+    const auto rule = [&](int key, double depth) {
         AddLine(key, {ground.TableX(0), ground.Level(depth)}, {ground.TableX(1), ground.Level(depth)});
     };
     for (const double x : {ground.TableX(1), ground.TableX(2)})

@@ -1,0 +1,142 @@
+// The formats that the footing drawers and the check drawers have alike.
+
+#include "zyrdrawbase/frame/sketch_drawer.h"
+
+#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/sketch_aids.h"
+
+namespace zyr {
+
+using namespace sketch;
+
+namespace {
+
+constexpr const wchar_t* kDimensionFont = L"Arial Narrow";
+
+} // namespace
+
+void SketchDrawer::SetSketchFormats(const T_ZYR_DRAW_FORMAT& arrows)
+{
+    SetSketchDrawFormats(arrows);
+    SetSketchTextFormats();
+    SetDimensionFormats();
+    SetNoteFormats();
+}
+
+void SketchDrawer::StoreDrawFormats(std::initializer_list<DrawFormatRow> rows, const T_ZYR_DRAW_FORMAT& arrows)
+{
+    for (const DrawFormatRow& row : rows) {
+        T_ZYR_DRAW_FORMAT& format = m_drawFormats[row.key] = arrows;
+        format.lineColor = row.line;
+        format.fillColor = row.fill;
+        format.isFill = row.isFill;
+        format.lineStyle = row.style;
+        format.lineWidth = row.width;
+    }
+}
+
+T_ZYR_DRAW_FORMAT SketchDrawer::OpenArrowFormat() const
+{
+    return {.lineColor = CanvasColor(CanvasRole::Line),
+            .arrowLength = m_nTextHeight * 0.5,
+            .arrowWidth = m_nTextHeight * 0.5,
+            .arrowStart = EndMark::Open,
+            .arrowEnd = EndMark::None};
+}
+
+void SketchDrawer::SetSketchDrawFormats(const T_ZYR_DRAW_FORMAT& arrows)
+{
+    using enum CanvasRole;
+    const COLORREF line = CanvasColor(Line);
+    const COLORREF concrete = CanvasColor(Concrete);
+    const COLORREF mark = CanvasColor(Mark);
+    m_drawFormats[ThinLine] = OpenArrowFormat();
+    StoreDrawFormats(
+        {
+            {CutLine, CanvasColor(CentreLine), CanvasColor(Guide), true, DashLine},
+            {Opening, line, CanvasColor(Background), true, SolidLine, m_nPenWidth},
+            {sketch::Concrete, line, concrete, true, SolidLine, m_nPenWidth},
+            {sketch::SecondBar, CanvasColor(SecondBar), CanvasColor(SecondBar), true},
+            {Tie, CanvasColor(ThirdBar), CanvasColor(ThirdBar), false},
+            {Zone, CanvasColor(BarZone), CanvasColor(BarZone), true},
+            {ZoneEdge, CanvasColor(Guide), CanvasColor(Guide), false, DotLine},
+            {Unfilled, line, concrete, false, SolidLine, m_nPenWidth},
+            {ThinUnfilled, line, concrete, false},
+            {CheckPoint, line, mark, true},
+            {sketch::ThirdBar, CanvasColor(FourthBar), CanvasColor(FourthBar), true},
+            {sketch::CentreLine, line, mark, false, DashDotLine},
+        },
+        arrows);
+}
+
+void SketchDrawer::SetSketchTextFormats()
+{
+    using enum ZYR_POSITION_TYPE;
+    const COLORREF line = CanvasColor(CanvasRole::Line);
+    m_textFormats[FirstAxisName] = TextFormat(line, m_nTextHeight, CentreMiddle);
+    m_textFormats[SecondAxisName] = TextFormat(line, m_nTextHeight, CentreMiddle);
+    m_textFormats[RightPointNumber] = TextFormat(line, m_nTextHeight, LeftBottom);
+    m_textFormats[LeftPointNumber] = TextFormat(line, m_nTextHeight, RightBottom);
+    m_textFormats[CentreLabel] = TextFormat(0x828282, m_nTextHeight, m_nTextAnchor);
+}
+
+void SketchDrawer::SetDimensionFormats()
+{
+    const bool hasDots = m_nDrawKind == 1 || m_nDrawKind == 3;
+    const double gap = hasDots || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
+    const DimensionOffsets normal{gap, 2.0, 0.5};
+    const DimensionOffsets close{gap, 0.5, 0.5};
+    const struct {
+        DimensionKey key;
+        DimensionOffsets offsets;
+        TextPlacement fallback = TextPlacement::LeaderToSecond;
+    } rows[] = {
+        {Ahead, normal},
+        {Behind, -normal},
+        {CloseAhead, close},
+        {CloseBehind, -close},
+        {FarAhead, {gap, 4.0, 0.5}},
+        {FarBehind, {-gap, -2.5, -0.5}},
+        {CloseBehindAtStart, -close, TextPlacement::FarBeyondFirst},
+        {CloseBehindAtEnd, -close, TextPlacement::FarBeyondSecond},
+        {AheadAtStart, normal, TextPlacement::FarBeyondFirst},
+        {AheadAtEnd, normal, TextPlacement::FarBeyondSecond},
+    };
+    for (const auto& [key, offsets, fallback] : rows) {
+        m_dimensionFormats[key] =
+            WithOffsets({.textColor = CanvasColor(CanvasRole::Line),
+                         .lineColor = CanvasColor(CanvasRole::Line),
+                         .arrowLength = m_nTextHeight / 1.5,
+                         .arrowWidth = m_nTextHeight / 3.0,
+                         .arrowType = hasDots ? EndMark::Dot : EndMark::Filled,
+                         .ratio1 = 0.1,
+                         .dimType1 = hasDots ? TextPlacement::Far : TextPlacement::InLine,
+                         .dimOption = fallback != TextPlacement::LeaderToSecond,
+                         .dimType2 = fallback,
+                         .textHeight = m_nTextHeight,
+                         .isNarrow = !m_painter.Is_EMF() && (m_nDrawKind == 1 || m_nDrawKind == 2),
+                         .fontName = kDimensionFont},
+                        offsets);
+    }
+}
+
+/// The dimension formats that write a text along two points, without any line.
+void SketchDrawer::SetNoteFormats()
+{
+    T_ZYR_DIMENSION_FORMAT note{.lineColor = 0x0000FF, .dimType1 = TextPlacement::Near, .fontName = kDimensionFont};
+    note.isArrow = note.isExtLine1 = note.isExtLine2 = false;
+    note.arrowLength = note.arrowWidth = note.ratio1 = note.lineWidth = 0;
+    note.arrowType = EndMark::None;
+    note.dimOption = true;
+    note.dimType2 = TextPlacement::FarBeyondSecond;
+
+    note.textColor = CanvasColor(CanvasRole::Faint);
+    note.textHeight = Truncate(m_nTextHeight * 0.92);
+    m_dimensionFormats[ZoneNote] = WithOffsets(note, {});
+
+    note.textColor = CanvasColor(CanvasRole::SecondFaint);
+    note.textHeight = Truncate(m_nTextHeight * 1.4);
+    m_dimensionFormats[SectionName] = WithOffsets(note, {.gap = -3.0});
+}
+
+} // namespace zyr
