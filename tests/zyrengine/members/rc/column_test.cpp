@@ -99,6 +99,15 @@ TEST_F(Column, SheetsAreDrawnBetweenAHundredthAndAThirtiethOfTheSection)
     EXPECT_EQ(Units(drawer).front(), "circle 0: (0, 0) r 150") << "a plain column leaves the layer switched off";
 }
 
+TEST_F(Column, TheLayerRoundAPipeLeavesItsBoreEmpty)
+{
+    section.shape = ColumnShape::Pipe;
+    section.width = 600;
+    section.wallThickness = 120;
+    drawer.DRAW_KUFCO(&dc, {.layerKind = ColumnLayer::Jacket, .section = section, .jacketThickness = 25});
+    EXPECT_EQ(Units(drawer).front(), "donut 9: (0, 0) r 325 300");
+}
+
 TEST_F(Column, ThreeBarsFailAndPaintNothing)
 {
     section.bars.mainBars.RemoveAt(0);

@@ -21,18 +21,6 @@ T_ZYR_DRAW_FORMAT UnfilledFormat(COLORREF line, COLORREF fill)
     return {.lineColor = line, .fillColor = fill, .arrowStart = EndMark::None, .arrowEnd = EndMark::None};
 }
 
-T_ZYR_DIMENSION_FORMAT SectionDimensionFormat(COLORREF color, int textHeight)
-{
-    return {.textColor = color,
-            .lineColor = color,
-            .arrowLength = textHeight / 1.5,
-            .arrowWidth = textHeight / 3.0,
-            .arrowType = EndMark::Dot,
-            .ratio1 = 0.1,
-            .textHeight = textHeight,
-            .fontName = L"Arial Narrow"};
-}
-
 void SetSectionTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight)
 {
     model.m_textFormats[SectionName] = TextFormat(color, Truncate(textHeight * 1.5), TextAnchor::CentreTop);
@@ -40,20 +28,19 @@ void SetSectionTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int tex
     model.m_textFormats[UprightLabel] = TextFormat(color, textHeight, TextAnchor::CentreBottom, 900);
 }
 
-void SetDimensionSides(CZyrDrawBase_DrawCtrl& model, DimensionKey below, const T_ZYR_DIMENSION_FORMAT& format,
+void SetDimensionSides(CZyrDrawBase_DrawCtrl& model, DimensionKey below, COLORREF color, int textHeight,
                        const DimensionOffsets& offsets)
 {
     auto& formats = model.m_dimensionFormats;
-    formats[below] = formats[below + Right] = WithOffsets(format, -offsets);
-    formats[below + Above] = formats[below + Left] = WithOffsets(format, offsets);
+    formats[below] = formats[below + Right] = OverallDimensionFormat(color, textHeight, -offsets);
+    formats[below + Above] = formats[below + Left] = OverallDimensionFormat(color, textHeight, offsets);
 }
 
 void SetSectionDimensionFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight,
                                 const DimensionOffsets& offsets)
 {
-    const T_ZYR_DIMENSION_FORMAT format = SectionDimensionFormat(color, textHeight);
-    SetDimensionSides(model, Below, format, offsets);
-    SetDimensionSides(model, SecondBelow, format, {.gap = 0.35, .distance = 1.65, .overshoot = 0.5});
+    SetDimensionSides(model, Below, color, textHeight, offsets);
+    SetDimensionSides(model, SecondBelow, color, textHeight, {.gap = 0.35, .distance = 1.65, .overshoot = 0.5});
 }
 
 } // namespace zyr::rc

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/model/zyrdrawbase_drawctrl.h"
 
 namespace zyr::rc {
@@ -30,12 +30,9 @@ T_ZYR_DRAW_FORMAT FilledFormat(COLORREF line, COLORREF fill);
 T_ZYR_DRAW_FORMAT FilledFormat(COLORREF color);
 T_ZYR_DRAW_FORMAT UnfilledFormat(COLORREF line, COLORREF fill);
 
-/// A dimension with dots at its ends and narrow figures.
-T_ZYR_DIMENSION_FORMAT SectionDimensionFormat(COLORREF color, int textHeight);
-
 void SetSectionTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight);
 /// Sets the four keys from `below` on, one for each side.
-void SetDimensionSides(CZyrDrawBase_DrawCtrl& model, DimensionKey below, const T_ZYR_DIMENSION_FORMAT& format,
+void SetDimensionSides(CZyrDrawBase_DrawCtrl& model, DimensionKey below, COLORREF color, int textHeight,
                        const DimensionOffsets& offsets);
 /// Sets the first eight keys; `offsets` places the first four.
 void SetSectionDimensionFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight,

@@ -58,9 +58,10 @@ void CZyrDrawBase2DSlab::SetFormatText()
 
 void CZyrDrawBase2DSlab::SetFormatDimm()
 {
-    const T_ZYR_DIMENSION_FORMAT format = rc::SectionDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight);
-    m_dimensionFormats[AboveOrLeft] = WithOffsets(format, {.gap = 0.5, .distance = 2.5, .overshoot = 0.5});
-    m_dimensionFormats[BelowOrRight] = WithOffsets(format, {.gap = -0.5, .distance = -3.0, .overshoot = -0.5});
+    constexpr DimensionOffsets kBelowLeaders{.gap = -0.5, .distance = -3.0, .overshoot = -0.5};
+    const COLORREF line = CanvasColor(CanvasRole::Line);
+    m_dimensionFormats[AboveOrLeft] = OverallDimensionFormat(line, m_nTextHeight, kMiddleDimension);
+    m_dimensionFormats[BelowOrRight] = OverallDimensionFormat(line, m_nTextHeight, kBelowLeaders);
     m_dimensionFormats[BelowOrRight].dimType1 = TextPlacement::Near;
 }
 

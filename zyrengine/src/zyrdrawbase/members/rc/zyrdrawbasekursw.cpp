@@ -78,12 +78,11 @@ void CZyrDrawBaseKURSW::SetFormatText()
 
 void CZyrDrawBaseKURSW::SetFormatDimm()
 {
-    constexpr DimensionOffsets kOffsets{.gap = 0.5, .distance = 1.0, .overshoot = 0.5};
-    T_ZYR_DIMENSION_FORMAT format = rc::SectionDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight);
+    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, kNearDimension);
     format.textHeight = Truncate(m_nTextHeight * 0.9);
     format.fontName = FontOfLanguage();
-    m_dimensionFormats[AboveOrLeft] = WithOffsets(format, kOffsets);
-    m_dimensionFormats[BelowOrRight] = WithOffsets(format, -kOffsets);
+    m_dimensionFormats[AboveOrLeft] = format;
+    m_dimensionFormats[BelowOrRight] = WithOffsets(format, -kNearDimension);
 }
 
 void CZyrDrawBaseKURSW::SetData(CDC* dc, const ZYRDRAW_KURSW& wall)

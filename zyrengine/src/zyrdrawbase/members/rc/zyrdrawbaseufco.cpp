@@ -81,7 +81,7 @@ Margins MarginsOf(const ZYRDRAW_UFCO_RCS& section)
 
 bool CZyrDrawBaseUFCO::DRAW_KUFCO(CDC* dc, const ZYRDRAW_KUFCO& column)
 {
-    BeginDrawing(dc);
+    SetData(dc);
     if (m_strengthened)
         DrawRFM(column); // first, so that the section covers all but its rim
     DrawSEC(column.section);
@@ -133,8 +133,7 @@ void CZyrDrawBaseUFCO::SetTextFormat()
 
 void CZyrDrawBaseUFCO::SetDimFormat()
 {
-    SetSectionDimensionFormats(*this, CanvasColor(CanvasRole::Line), m_nTextHeight,
-                               {.gap = 0.5, .distance = 2.5, .overshoot = 0.5});
+    SetSectionDimensionFormats(*this, CanvasColor(CanvasRole::Line), m_nTextHeight, kMiddleDimension);
 }
 
 void CZyrDrawBaseUFCO::DrawRFM(const ZYRDRAW_KUFCO& column)
@@ -153,7 +152,11 @@ void CZyrDrawBaseUFCO::DrawReinREC(const ZYRDRAW_UFCO_RCS& section, double thick
 
 void CZyrDrawBaseUFCO::DrawReinCIR(const ZYRDRAW_UFCO_RCS& section, double thickness, int key)
 {
-    DrawCircle(section.width / 2 + thickness, {}, key);
+    const double radius = section.width / 2;
+    if (section.shape == ColumnShape::Pipe) // a disc would show through the bore
+        DrawDonut(radius + thickness, radius, {}, key);
+    else
+        DrawCircle(radius + thickness, {}, key);
 }
 
 void CZyrDrawBaseUFCO::DrawSEC(const ZYRDRAW_UFCO_RCS& section)

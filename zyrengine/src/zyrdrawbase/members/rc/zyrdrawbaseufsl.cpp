@@ -66,10 +66,10 @@ void CZyrDrawBaseUFSL::SetTextFormat()
 
 void CZyrDrawBaseUFSL::SetDimFormat()
 {
-    const T_ZYR_DIMENSION_FORMAT format = SectionDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight);
-    SetDimensionSides(*this, Below, format, {.gap = 0.25, .distance = 1.25, .overshoot = 0.25});
-    SetDimensionSides(*this, SecondBelow, format, {.gap = 0.35, .distance = 1.5, .overshoot = 0.5});
-    SetDimensionSides(*this, ThirdBelow, format, {.gap = 0.35, .distance = 1.0, .overshoot = 0.5});
+    const COLORREF line = CanvasColor(CanvasRole::Line);
+    SetDimensionSides(*this, Below, line, m_nTextHeight, {.gap = 0.25, .distance = 1.25, .overshoot = 0.25});
+    SetDimensionSides(*this, SecondBelow, line, m_nTextHeight, {.gap = 0.35, .distance = 1.5, .overshoot = 0.5});
+    SetDimensionSides(*this, ThirdBelow, line, m_nTextHeight, {.gap = 0.35, .distance = 1.0, .overshoot = 0.5});
 }
 
 double CZyrDrawBaseUFSL::GetSlabLength() const
