@@ -6,6 +6,7 @@
 #include "zyrdrawbase/model/entities.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 namespace zyr {
@@ -113,7 +114,7 @@ void Entity<Kind>::GetCalcBoundaryR(double box[4]) const
     Box all;
     for (const RealRecord& record : m_real.items)
         all.Include(BoxOf(record));
-    std::ranges::copy(std::initializer_list{all.minX, all.minY, all.maxX, all.maxY}, box);
+    std::ranges::copy(std::array{all.minX, all.minY, all.maxX, all.maxY}, box);
 }
 
 template <UnitKind Kind>
@@ -123,7 +124,7 @@ void Entity<Kind>::GetCalcBoundary(int box[4]) const
     for (const PaperRecord& record : m_paper.items)
         all.Include(PaperBoxOf(record));
     const CRect rect = all.ToRect();
-    std::ranges::copy(std::initializer_list{rect.left, rect.top, rect.right, rect.bottom}, box);
+    std::ranges::copy(std::array{rect.left, rect.top, rect.right, rect.bottom}, box);
 }
 
 template <UnitKind Kind>

@@ -5,7 +5,6 @@
 #include "zyrdrawbase/model/zyrdrawclass_base.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -163,13 +162,12 @@ void CZyrDrawBase_DrawCtrl::Set_SnapDis(UINT distance)
 
 bool CZyrDrawBase_DrawCtrl::Get_SelectDrawUnitKey(CPoint point, UINT& key) const
 {
-    for (const auto& [unitKey, unit] : m_units | std::views::reverse) {
-        if (IsPicked(*unit, point)) {
-            key = unitKey;
-            return true;
-        }
-    }
-    return false;
+    const auto topmost = std::find_if(m_units.rbegin(), m_units.rend(),
+                                      [&](const StoredUnit& entry) { return IsPicked(*entry.unit, point); });
+    if (topmost == m_units.rend())
+        return false;
+    key = topmost->key;
+    return true;
 }
 
 bool CZyrDrawBase_DrawCtrl::IsPicked(const CZyrDrawClass_Base& unit, CPoint point) const

@@ -78,7 +78,8 @@ void CZyrDrawBaseKURSW::SetFormatText()
 
 void CZyrDrawBaseKURSW::SetFormatDimm()
 {
-    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, kNearDimension);
+    T_ZYR_DIMENSION_FORMAT format =
+        OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, kNearDimension);
     format.textHeight = Truncate(m_nTextHeight * 0.9);
     format.fontName = FontOfLanguage();
     m_dimensionFormats[AboveOrLeft] = format;
