@@ -1,6 +1,6 @@
 // Where a click hits a unit of each kind, and to which points it snaps.
 
-#include "units.h"
+#include "entity_fixture.h"
 
 #include <gtest/gtest.h>
 

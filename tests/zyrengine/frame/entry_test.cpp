@@ -7,7 +7,7 @@
 #include "zyrdrawbase/chart/zyrdrawbase_pmdiagram.h"
 #include "zyrdrawbase/records/section.h"
 #include "zyrdrawbase/records/string_record.h"
-#include "zyrengine/entry/loaded_library.h"
+#include "zyrengine/frame/loaded_library.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "support/pictures.h"
 #include "support/readers.h"
 #include "support/scratch_folder.h"
-#include "zyrengine/entry/loaded_library.h"
+#include "zyrengine/frame/loaded_library.h"
 
 #include <gtest/gtest.h>
 

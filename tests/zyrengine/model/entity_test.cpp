@@ -1,7 +1,7 @@
 // Conversion, boxes, moving, cloning and drawing of the sixteen entity classes.
 
+#include "entity_fixture.h"
 #include "graphics/recording.h"
-#include "units.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // The geometry of the entity base class: box relations, move vectors, hit tests and coincidence.
 
-#include "units.h"
+#include "entity_fixture.h"
 
 #include <gmock/gmock.h>
 

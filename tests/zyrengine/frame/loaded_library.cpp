@@ -1,6 +1,6 @@
 // The library loaded at run time, and one request for each of its pictures. Lengths are millimetres.
 
-#include "zyrengine/entry/loaded_library.h"
+#include "zyrengine/frame/loaded_library.h"
 
 #include "link/izyrdrawbaseinternallib.h"
 #include "zyrdrawbase/members/rc/zyrdrawbase2dslab.h"
