@@ -89,6 +89,15 @@ ZYRDRAW_SECT_COMBFOOTING TaperedMat()
             .barLine1 = 400};
 }
 
+ZYRDRAW_SECT_COMBFOOTING CombinedPileCap()
+{
+    return {.kind = ZYRDRAW_SECT_COMBFOOTING::OnPiles,
+            .outline = {{0, 0}, {5400, 0}, {5400, 2400}, {0, 2400}},
+            .piles = {{600, 600}, {2700, 600}, {4800, 600}, {600, 1800}, {2700, 1800}, {4800, 1800}},
+            .columns = {{.width = 600, .depth = 600, .x = 1200, .y = 1200},
+                        {.width = 600, .depth = 600, .x = 4200, .y = 1200}}};
+}
+
 void DrawCombinedFooting(const Canvas& canvas, ZYRDRAW_SECT_COMBFOOTING& footing)
 {
     CZyrDrawBase_CombFootingDraw drawer;
@@ -109,6 +118,7 @@ const Family kFootingPlans("foundation", [](const Family& family) {
     family.Add("footing_shear_on_soil", PadFooting(L"SB"), Picture(&Drawer::Draw2WayShearInfo), {1300, 380});
     family.Add("footing_shear_on_piles", threePiles, Picture(&Drawer::Draw2WayShearInfo), {1300, 380});
     family.Add("footing_plan_combined", TaperedMat(), DrawCombinedFooting, {860, 760});
+    family.Add("footing_plan_combined_on_piles", CombinedPileCap(), DrawCombinedFooting, {860, 520});
 });
 
 } // namespace

@@ -1,5 +1,6 @@
 // A pier's footing in its ground, in every view. Values are in metres and kilonewtons.
 
+#include "base/zyrbaseunit.h"
 #include "samples/catalogue.h"
 #include "zyrdrawbase/members/foundation/zyrdrawbase_fdndraw.h"
 
@@ -8,9 +9,6 @@ namespace {
 
 using Drawer = CZyrDrawBase_FdnDraw;
 using Shape = ZYRDRAW_FOUND_SHAPE_FDN;
-
-constexpr int kMetre = 2;
-constexpr int kKilonewton = 3;
 
 Shape PierFooting(FdnColumnShape columnShape)
 {
@@ -72,12 +70,23 @@ Shape SpreadFooting(FdnFigure figure)
     return shape;
 }
 
+Shape InFullContact()
+{
+    Shape shape = SpreadFooting(FdnFigure::Pressure);
+    shape.dLoadAngle = 0;
+    shape.dEccB = -0.2;
+    shape.nPressShape = 1;
+    shape.dPressMax = 210;
+    shape.dPressMin = 90;
+    return shape;
+}
+
 void SetUp(Drawer& drawer, const Canvas& canvas, double areaRatio = 0.8)
 {
     CanvasSettings settings = canvas.Settings();
-    settings.lenUnit = settings.dimLenUnit = kMetre;
+    settings.lenUnit = settings.dimLenUnit = Metre;
     settings.areaRatio = areaRatio;
-    drawer.Set_Canvas(settings, kKilonewton, kKilonewton);
+    drawer.Set_Canvas(settings, Kilonewton, Kilonewton);
     drawer.SetCanvasColor(CanvasRole::Steel, drawer.CanvasColor(CanvasRole::Concrete));
 }
 
@@ -130,8 +139,9 @@ const Family kFootingShapes("foundation", [](const Family& family) {
     family.Add("footing_figure_bearing", SpreadFooting(FdnFigure::Bearing), bearing, {1400, 420});
     family.Add("footing_figure_sliding", SpreadFooting(FdnFigure::Sliding), bearing, {1400, 420});
     family.Add("footing_figure_layers", SpreadFooting(FdnFigure::Layers), bearing, {1440, 420});
-    family.Add("footing_figure_pressure", SpreadFooting(FdnFigure::Pressure),
-               Figure(&Drawer::Draw_Found_Shape_TopAndGeoLayer, 0));
+    const auto pressure = Figure(&Drawer::Draw_Found_Shape_TopAndGeoLayer, 0);
+    family.Add("footing_figure_pressure", SpreadFooting(FdnFigure::Pressure), pressure);
+    family.Add("footing_figure_pressure_full_contact", InFullContact(), pressure);
     family.Add("footing_figure_settlement", SpreadFooting(FdnFigure::Bearing),
                Figure(&Drawer::Draw_Found_Shape_GeologicalColm, 20), {1000, 420});
 });

@@ -65,6 +65,20 @@ TEST_F(BoringLog, RoundingNeverLosesTheLastBoundary)
     }
 }
 
+TEST_F(BoringLog, LayersThatOnlyTouchTheWindowGetNoBand)
+{
+    const ZYRDRAW_GRND_STR_MSG texts{.soilNames = {L"@above", L"@within", L"@below"}};
+    drawer.Set_StrRes(&texts);
+    boring.topDepth = 0.1;
+    for (int decimetres = 10; decimetres < 60; ++decimetres) {
+        boring.layers = {{0.2, Topsoil}, {decimetres / 10.0, Backfill}, {20, Loam}};
+        SetWindow(0.3, (decimetres + 1) / 10.0);
+        Draw();
+        EXPECT_THAT(Units(drawer, "text 1: '@"), ElementsAre("text 1: '@within' (385, -305)")) << decimetres;
+        EXPECT_THAT(Units(drawer, "text 7"), SizeIs(2)) << decimetres;
+    }
+}
+
 TEST_F(BoringLog, WindowCrossesOutWhatLiesAboveTheBoring)
 {
     boring = {.topDepth = 4, .layers = {{2, Clay}, {6, Rock}}};

@@ -65,6 +65,15 @@ TEST_F(ColumnarSection, RangeBelowTheGroundKeepsScaleLayersAndChartTogether)
     EXPECT_THAT(chart.series[0].points, ElementsAre(T_ZYR_POINT{20, -7.5}, T_ZYR_POINT{50, -15}));
 }
 
+TEST_F(ColumnarSection, ConversionOfUnitsNeitherLosesNorRepeatsAFigureOfTheScale)
+{
+    option.dataUnit = Inch;
+    option.displayUnit = Foot;
+    section = {{.useRange = true, .rangeLevel1 = -48, .rangeLevel2 = -96}};
+    Draw();
+    EXPECT_THAT(Units(drawer, "text 3"), ElementsAre("text 3: ' -6.0 ' (0.54, -2); ' -8.0 ' (0.54, -4)"));
+}
+
 TEST_F(ColumnarSection, DeepRangeWithoutLayersHasACoarseScaleAndShowsItsBottom)
 {
     section = {{.useRange = true, .rangeLevel1 = -100000}};

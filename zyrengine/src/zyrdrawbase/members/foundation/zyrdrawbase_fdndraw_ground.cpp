@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/members/foundation/zyrdrawbase_fdndraw.h"
 
+#include "base/zyrbaseunit.h"
 #include "framework/convert.h"
 #include "language/zyrmsgfunction.h"
 #include "zyrdrawbase/members/foundation/footing_keys.h"
@@ -14,10 +15,6 @@ using namespace zyr;
 using namespace zyr::footing;
 
 namespace {
-
-constexpr int kMillimetre = 0;
-constexpr int kMetre = 2;
-constexpr int kKilonewton = 3;
 
 struct Stratum {
     const ZYRDRAW_SOIL_LAYER_FDN* layer = nullptr;
@@ -155,8 +152,8 @@ void CZyrDrawBase_FdnDraw::Draw_Found_GeologicalColm_Detail(const Shape& shape, 
 CString CZyrDrawBase_FdnDraw::SoilProperties(const ZYRDRAW_SOIL_LAYER_FDN& layer, bool bKilonewtons) const
 {
     if (bKilonewtons) {
-        const double metres = Cng_UnitLen(kMetre);
-        const double stress = Cng_UnitForce(kKilonewton) / (metres * metres);
+        const double metres = Cng_UnitLen(Metre);
+        const double stress = Cng_UnitForce(Kilonewton) / (metres * metres);
         return Format(L"%s : Φ= %.2f ˚, Υ= %.2f kN/㎥, C= %.2f kN/㎡", layer.strName, layer.dPhi,
                       layer.dUnitWeight * stress / metres, layer.dCohesion * stress);
     }
@@ -201,7 +198,7 @@ void CZyrDrawBase_FdnDraw::DrawSoilTableHeader(const GroundColumn& ground)
 
 void CZyrDrawBase_FdnDraw::DrawDepthScale(const GroundColumn& ground)
 {
-    const double metre = 1000 / Cng_UnitLen(kMillimetre);
+    const double metre = 1000 / Cng_UnitLen(Millimetre);
     for (const double metres : StepsBelow(0, 1, std::floor(ground.soilDepth / metre) + 1)) {
         const double y = ground.Level(metres * metre);
         const bool isNumbered = Truncate(metres) % 5 == 0;

@@ -254,8 +254,9 @@ void CZyrDrawBase_GeoDraw::DrawDepthScale(const Table& table)
     constexpr int kMostFineTicks = 99;
     constexpr int kMostCoarseFigures = 20;
     constexpr int kMostTicks = 100'000;
-    const int start = Truncate(-table.top);
-    const int span = Truncate(-table.bottom) - start;
+    // A whole depth may come out of the change of units a rounding error short.
+    const int start = Truncate(kTolerance - table.top);
+    const int span = Truncate(kTolerance - table.bottom) - start;
     const int step = span > kMostFineTicks ? 10 : 1;
     const int count = std::min(Truncate(std::ceil(static_cast<double>(span) / step)), kMostTicks);
     const int ticksPerFigure = std::max(2, count / kMostCoarseFigures);

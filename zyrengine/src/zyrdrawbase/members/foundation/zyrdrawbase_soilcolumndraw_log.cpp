@@ -28,13 +28,14 @@ struct Band {
     double bottom;
 };
 
+/// A layer that only touches the body may reach a rounding error into it, and is left out.
 std::vector<Band> VisibleBands(const Column& column, const ZYRDRAW_GRND_SECT& boring)
 {
     std::vector<Band> bands;
     double top = 0;
     for (const BoringLayer& layer : boring.layers) {
         const double bottom = std::min(column.height, column.Offset(boring.topDepth + layer.bottom));
-        if (top < column.height && bottom > 0)
+        if (top < column.height - kTolerance && bottom > kTolerance)
             bands.push_back({layer.soil, column.top + std::exchange(top, bottom), column.top + bottom});
     }
     return bands;
@@ -163,9 +164,9 @@ void CZyrDrawBase_SoilColumnDraw::DrawThick_Column(const Column& column, const Z
 
 void CZyrDrawBase_SoilColumnDraw::DrawLayerBottom(const Column& column, double depth, double figure)
 {
-    // The last boundary may come out a rounding error below the body.
+    // A boundary on either edge of the body may come out a rounding error below it.
     const double offset = column.Offset(depth);
-    if (offset <= 0 || offset > column.height + kTolerance)
+    if (offset <= kTolerance || offset > column.height + kTolerance)
         return;
     DrawLine({column.x, column.Y(depth)}, column.width, 0, Frame);
     DrawTextW({column.Right(), column.Y(depth)}, Format(L"%.2f ", figure), LayerFigure);
