@@ -71,6 +71,16 @@ ZYRDRAW_BOLTCON Splice(BoltConnectionType type, ConnectionView view)
                    .flangeBoltPitches = {45, 115, 185, 255}});
 }
 
+/// The girder with outer flange plates only, and round-headed bolts.
+ZYRDRAW_BOLTCON OuterPlateSplice()
+{
+    ZYRDRAW_BOLTCON splice = Splice(BoltConnectionType::GirderSplice, ConnectionView::All);
+    splice.noInnerPlates = true;
+    splice.flangePlateThick = 19;
+    splice.headType = BoltHead::Round;
+    return splice;
+}
+
 /// An H-400x200 beam on one plate, with slots along the beam.
 ZYRDRAW_BOLTCON BeamEnd(ConnectionView view)
 {
@@ -132,6 +142,7 @@ const Family kBoltedDetails("connection", [](const Family& connection) {
     connection.Add("bolted_girder_splice_plan", Splice(GirderSplice, Plan), preview, kWide);
     connection.Add("bolted_girder_splice_elevation", Splice(GirderSplice, Elevation), preview);
     connection.Add("bolted_girder_splice_section", Splice(GirderSplice, Side), preview);
+    connection.Add("bolted_girder_splice_outer_plates", OuterPlateSplice(), preview, kLarge);
     connection.Add("bolted_column_splice", Splice(ColumnSplice, All), preview, {1000, 1200});
     connection.Add("bolted_column_splice_plan", Splice(ColumnSplice, Plan), preview);
     connection.Add("bolted_column_splice_elevation", Splice(ColumnSplice, Elevation), preview, {600, 800});

@@ -64,7 +64,7 @@ const Family kHaunchedEndPlates("connection", [](const Family& connection) {
     connection.Add("haunch_plan", HaunchedEndPlate(Plan), draw);
     connection.Add("haunch_elevation", HaunchedEndPlate(Elevation), draw, {900, 800});
     connection.Add("haunch_side", HaunchedEndPlate(Side), draw, {600, 900});
-    connection.Add("haunch_bolt_forces", HaunchedEndPlate(ElevationWithForces), draw, {900, 800});
+    connection.Add("haunch_bolt_forces", HaunchedEndPlate(ElevationWithForces, 0), draw, {900, 800});
     connection.Add("haunch_plate_bracket", PlateBracket(), draw);
 });
 

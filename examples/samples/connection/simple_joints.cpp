@@ -31,8 +31,12 @@ Joint Beam(ShearConnectionType type, SupportSide side = SupportSide::Flange)
                 .section2 = onGirder ? HSection(600, 200, 11, 17, 22) : HSection(300, 300, 10, 15, 18),
                 .bolt = kM20,
                 .plateThick = 10,
-                .webBolts = onFin ? Grid({50, 120}, {-105, -35, 35, 105}) : Grid({45}, {-80, 0, 80}),
+                .webBolts = onFin ? Grid({50, 120}, {-105, -35, 35, 105}) : Grid({46}, {-80, 0, 80}),
                 .topCope = onGirder};
+    if (!onFin) {
+        joint.webPlate[Joint::WebPlateWidth] = 86; // 180 across the web, for a gauge of 100
+        joint.webPlate[Joint::WebPlateLength] = 240;
+    }
     joint.detail[Joint::TopCopeDepth] = onGirder ? 50 : 0;
     joint.detail[Joint::Setback] = 10;
     joint.detail[Joint::WebEdge] = joint.detail[Joint::ChainOffset] = 40;
@@ -53,8 +57,8 @@ Joint BoxBeamOnBoxColumn()
     Joint joint = Beam(EndPlateOnColumn);
     joint.section1 = {.shape = L"B", .H = 300, .B = 150, .tw = 9, .tf = 9};
     joint.section2 = {.shape = L"B", .H = 350, .B = 350, .tw = 12, .tf = 12};
-    joint.webBolts = Grid({110}, {-80, 0, 80});
-    joint.webPlate[Joint::WebPlateWidth] = 150;
+    joint.webBolts = Grid({110.5}, {-80, 0, 80}); // a gauge of 230 on a plate 310 wide
+    joint.webPlate[Joint::WebPlateWidth] = 150.5;
     joint.webPlate[Joint::WebPlateLength] = 330;
     joint.endPlateInFront = true;
     return joint;

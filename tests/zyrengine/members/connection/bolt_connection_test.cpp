@@ -293,6 +293,24 @@ TEST_F(BoltedDetail, MarginsDependOnTypeAndView)
     EXPECT_NEAR(drawer.m_paperFormat.originY, 575, 1);
 }
 
+TEST_F(BoltedDetail, ReportMakesRoomOnTheSidesThatCarryDimensions)
+{
+    // Half of the extra margin moves the middle of the picture off that of the canvas.
+    const struct {
+        BoltConnectionType type;
+        double x, y;
+    } cases[] = {{GirderSplice, 475, 500}, {ColumnSplice, 525, 525}, {Shear, 475, 525}};
+    for (const auto& [type, x, y] : cases) {
+        detail.connType = type;
+        drawer.Draw_BoltConnectionForReport(&dc, detail);
+        double minX = 0, maxX = 0, minY = 0, maxY = 0;
+        drawer.GetMinMax(minX, maxX, minY, maxY);
+        const auto& paper = drawer.m_paperFormat;
+        EXPECT_NEAR(paper.originX + (minX + maxX) / 2 / paper.scaleX, x, 1.5) << static_cast<int>(type);
+        EXPECT_NEAR(paper.originY - (minY + maxY) / 2 / paper.scaleY, y, 1.5) << static_cast<int>(type);
+    }
+}
+
 TEST_F(BoltedDetail, HoleStandsOutAgainstItsBolt)
 {
     drawer.DrawBoltHole(&dc, {.diameter = 20, .holeType = BoltHoleType::Oversized, .holeWidth = 24});

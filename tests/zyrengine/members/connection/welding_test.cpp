@@ -81,6 +81,9 @@ TEST_F(WeldedJoint, PipeGetsARing)
     EXPECT_EQ(UnitOrder(drawer), "circle 14, polygon 3, polygon 2, dimension 4, dimension 6");
     EXPECT_THAT(Units(drawer), IsSupersetOf({"circle 14: (195, 0) r 206", "dimension 4: '400' (0, 200) (0, -200)",
                                              "dimension 6: '10' (200, -200) (200, -190)"}));
+
+    Draw(Angles, L"P");
+    EXPECT_THAT(UnitOrder(drawer), EndsWith("circle 14, polygon 3, polygon 2, dimension 4, dimension 6"));
 }
 
 TEST_F(WeldedJoint, AnglesInElevationAndSection)

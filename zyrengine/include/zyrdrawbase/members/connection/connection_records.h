@@ -162,7 +162,7 @@ struct ZYRDRAW_BOLTCON {
 
     zyr::BoltHoleType holeType = zyr::BoltHoleType::Standard;
     zyr::SlotLengthMode slotLengthMode = zyr::SlotLengthMode::StraightPart;
-    double holeWidth = 0; ///< diameter of an oversized hole or width of a slot; never less than the bolt is drawn
+    double holeWidth = 0; ///< diameter of an oversized hole or width of a slot; drawn no smaller than the bolt
     double slotLength = 0;
     bool flangeBoltFlag = false; ///< the slots of the flange bolts run along the member
     bool webBoltFlag = false;    ///< the same for the web bolts

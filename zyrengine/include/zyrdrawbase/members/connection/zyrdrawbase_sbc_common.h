@@ -168,6 +168,8 @@ protected:
 
     // Views of steel members. The forms that take no section draw the current member.
 
+    /// Two line units, `offset` to the left and to the right of x.
+    void DrawUprights(double x, double offset, double fromY, double toY, int key);
     /// The inner faces of the flanges, or of a pipe's wall, of a member that rises from `foot`.
     bool DrawSteelElevation_H(double angle, const T_ZYR_POINT& foot, const ZYRDRAW_STL_SECT& section, double length);
     bool DrawSteelElevation_H(double angle, const T_ZYR_POINT& foot, double length);

@@ -102,7 +102,6 @@ private:
 
     void DrawColumnPiece(const T_ZYR_POINT& origin, double width);
     void DrawGirderPiece(const T_ZYR_POINT& start, double width);
-    void DrawUprights(double x, double offset, double bottom, double top, int key);
     /// Bolts from the side, at heights above a point of the column's axis.
     void DrawBoltStack(const T_ZYR_POINT& onAxis, const CArray<double>& heights);
     /// A dimension, if dimensions are shown.

@@ -1,6 +1,6 @@
 // The splice of a column: the flange's face, the section above it and the web's face on its right.
 
-#include "splice_axis.h"
+#include "zyrdrawbase/members/connection/splice_axis.h"
 
 using namespace zyr;
 

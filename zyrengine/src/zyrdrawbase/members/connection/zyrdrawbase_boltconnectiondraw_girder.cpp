@@ -1,6 +1,6 @@
 // The splice of a girder: the elevation, the plan above it and the section on its right.
 
-#include "splice_axis.h"
+#include "zyrdrawbase/members/connection/splice_axis.h"
 
 using namespace zyr;
 

@@ -1,6 +1,6 @@
 // What the splices of girders and of columns share: the members, plates and bolts of their three views.
 
-#include "splice_axis.h"
+#include "zyrdrawbase/members/connection/splice_axis.h"
 
 using namespace zyr;
 

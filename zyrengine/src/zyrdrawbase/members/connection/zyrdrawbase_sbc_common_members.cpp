@@ -5,6 +5,7 @@
 #include "zyrdrawbase/frame/drawing_aids.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace zyr;
 
@@ -154,6 +155,12 @@ bool CZyrDrawBase_SBC_Common::DrawRectOpen(const T_ZYR_POINT& corner, const T_ZY
 double CZyrDrawBase_SBC_Common::GetExtensionLengthBySection(const ZYRDRAW_STL_SECT& section)
 {
     return std::max(0.05 * section.H, 2 * section.tw);
+}
+
+void CZyrDrawBase_SBC_Common::DrawUprights(double x, double offset, double fromY, double toY, int key)
+{
+    DrawLine(x - offset, fromY, x - offset, toY, key);
+    DrawLine(x + offset, fromY, x + offset, toY, key);
 }
 
 bool CZyrDrawBase_SBC_Common::DrawSteelElevation_H(double angle, const T_ZYR_POINT& foot,

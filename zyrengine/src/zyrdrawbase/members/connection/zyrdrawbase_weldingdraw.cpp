@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/connection/zyrdrawbase_weldingdraw.h"
 
 #include "base/zyrbase_tool.h"
+#include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ void CZyrDrawBase_WeldingDraw::SetFormatDim()
     arrowed.arrowType = EndMark::Open;
     arrowed.ratio1 = 0.7;
     arrowed.dimType1 = InLine;
-    arrowed.isNarrow = !m_painter.Is_EMF() && (m_nDrawKind == 1 || m_nDrawKind == 2 || m_nDrawKind == 12);
+    arrowed.isNarrow = DimensionStyle(m_nDrawKind).IsNarrow(m_painter.Is_EMF());
     m_dimensionFormats[Arrowed] = arrowed;
 }
 

@@ -49,8 +49,13 @@ void CZyrDrawBase_WeldingDraw::DrawSection_Ang(const T_ZYR_POINT& origin)
 
     const T_ZYR_POINT centre{origin.x + m_member.H / 2 + m_data.viewLength + m_member.B / 2, origin.y};
     m_levelWeld = m_uprightWeld = m_data.firstWeldSize;
-    DrawSectionSect(centre);
-    DrawAngleWeld(centre);
+    if (m_data.member.strShape == L"P") { // its weld is a solid disc, which would hide the section
+        DrawAngleWeld(centre);
+        DrawSectionSect(centre);
+    } else {
+        DrawSectionSect(centre);
+        DrawAngleWeld(centre);
+    }
     DrawAngleSect(centre);
     DrawDimension(centre);
 }

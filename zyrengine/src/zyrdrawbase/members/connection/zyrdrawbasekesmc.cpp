@@ -180,8 +180,7 @@ void CZyrDrawBaseKESMC::DrawColumnOutline(const T_ZYR_POINT& origin, double widt
 
 void CZyrDrawBaseKESMC::DrawColumnLines(const T_ZYR_POINT& origin, double offset, int key)
 {
-    for (const double x : {origin.x - offset, origin.x + offset})
-        DrawLine(x, origin.y, x, origin.y + GetColumnLength(), key);
+    DrawUprights(origin.x, offset, origin.y, origin.y + GetColumnLength(), key);
 }
 
 void CZyrDrawBaseKESMC::DrawRolledSection(const T_ZYR_POINT& centre, const Section& section, const CString& shape,

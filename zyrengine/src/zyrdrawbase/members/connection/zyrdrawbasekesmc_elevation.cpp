@@ -51,8 +51,7 @@ void CZyrDrawBaseKESMC::DrawElevStifFLG(const T_ZYR_POINT& face, const Stiffener
     const double farFace = face.y + (isTop ? -stiffener.thick : stiffener.thick);
     Dimension({left, isTop ? farFace : face.y}, {left, isTop ? face.y : farFace}, DimFmtNearA);
     DrawRect(left, face.y, right, farFace, FmtStiffener);
-    for (const double x : {left + stiffener.clip, right - stiffener.clip})
-        DrawLine(x, face.y, x, farFace, FmtSteelHidden);
+    DrawUprights(face.x, half - stiffener.clip, face.y, farFace, FmtSteelHidden);
 }
 
 bool CZyrDrawBaseKESMC::DrawElevBracket(const T_ZYR_POINT& top)

@@ -38,10 +38,8 @@ void CZyrDrawBaseKESMC::DrawSideEndPlate(const T_ZYR_POINT& origin)
     Dimension(corner, {corner.x, opposite.y}, DimFmtMid);
 
     const double flangeWidth = m_data.column.section.B;
-    if (std::abs(plate[PlateX2] - plate[PlateX1]) > flangeWidth + m_dTolerance) {
-        for (const double x : {origin.x - flangeWidth / 2, origin.x + flangeWidth / 2})
-            DrawLine(x, corner.y, x, opposite.y, FmtSteelHidden);
-    }
+    if (std::abs(plate[PlateX2] - plate[PlateX1]) > flangeWidth + m_dTolerance)
+        DrawUprights(origin.x, flangeWidth / 2, corner.y, opposite.y, FmtSteelHidden);
 }
 
 void CZyrDrawBaseKESMC::DrawSideStiffener(const T_ZYR_POINT& origin)

@@ -242,12 +242,6 @@ void CZyrDrawBaseKUSMC::DrawGirderPiece(const T_ZYR_POINT& start, double width)
     DrawCuttingRect(cut.overhang, cut, L"H", width, GetGirdLength(), start, 270, FmtSteel);
 }
 
-void CZyrDrawBaseKUSMC::DrawUprights(double x, double offset, double bottom, double top, int key)
-{
-    DrawLine(x - offset, bottom, x - offset, top, key);
-    DrawLine(x + offset, bottom, x + offset, top, key);
-}
-
 void CZyrDrawBaseKUSMC::DrawBoltStack(const T_ZYR_POINT& onAxis, const CArray<double>& heights)
 {
     const ZYRDRAW_BOLTCON bolt = GetBoltDrawData();
