@@ -129,6 +129,7 @@ Girder TroughGirder()
     Girder girder = BoxGirder();
     girder.flangeRibKind = Girder::Shaped;
     girder.flangeCrossRibs = false;
+    girder.crossRibKind = Girder::Flat;
     return girder;
 }
 
@@ -146,6 +147,22 @@ const Family kBoltChecks("plate", [](const Family& plate) {
     plate.Add("check_bolts_rib", RibSplice(), Dimensioned(&BoltDrawer::Draw_Section_BoltChk_Rib));
     plate.Add("check_bolts_web", WebSplice(), Dimensioned(&BoltDrawer::Draw_Section_BoltChk_Web), {600, 800});
     plate.Add("check_bolts_web_stress", WebSplice(), Dimensioned(&BoltDrawer::Draw_Section_BoltChk_Web_Stress));
+
+    // The sketch is placed by the second size, so a round bar gives its diameter twice.
+    const ZYRDRAW_SECT_STL pin{.shape = L"SR", .dims = {120, 120}, .checkPoints = {{0, 60}, {60, 0}}};
+    plate.Add("check_section_round", pin, [](const Canvas& canvas, const ZYRDRAW_SECT_STL& section) {
+        BoltDrawer drawer;
+        drawer.Set_Canvas(CheckSettings(canvas));
+        drawer.Draw_Section(canvas.dc, section, true, true, false, true);
+    });
+    plate.Add("check_axes", [](const Canvas& canvas) {
+        CanvasSettings settings = CheckSettings(canvas);
+        settings.axisMode = SectionAxes;
+        settings.axisStyle = AxisArrowsAtCentroid;
+        BoltDrawer drawer;
+        drawer.Set_Canvas(settings);
+        drawer.Draw_AxisYZOnly(canvas.dc);
+    });
 });
 
 const Family kStiffenerChecks("plate", [](const Family& plate) {
@@ -153,6 +170,7 @@ const Family kStiffenerChecks("plate", [](const Family& plate) {
     plate.Add("check_flange", BoxGirder(), Dimensioned(&Drawer::Draw_Section_StiffnerChk_Flange), {700, 800});
     plate.Add("check_flange_troughs", TroughGirder(), Dimensioned(&Drawer::Draw_Section_StiffnerChk_Flange, Letters));
     plate.Add("check_cross_rib", BoxGirder(), Dimensioned(&Drawer::Draw_Section_StiffnerChk_Flange_CRib));
+    plate.Add("check_cross_rib_flat", TroughGirder(), Dimensioned(&Drawer::Draw_Section_StiffnerChk_Flange_CRib));
     plate.Add("check_jack_up", BoxGirder(), Dimensioned(&Drawer::Draw_Section_StiffnerChk_JackUp, Letters));
     plate.Add("check_support", BoxGirder(), Dimensioned(&Drawer::Draw_Section_StiffnerChk_Support));
     plate.Add("check_web", BoxGirder(), Dimensioned(&Drawer::Draw_Section_StiffnerChk_Web), {800, 800});

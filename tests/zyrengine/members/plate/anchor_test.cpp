@@ -195,6 +195,7 @@ TEST_F(AnchorGroup, TensionPictureCentresTheGroupAndCrossesCompressedAnchors)
 
     group.anchors = {{0, 0, 5}};
     Draw(AnchorView::Tension);
+    EXPECT_THAT(UnitOrder(drawer), testing::StartsWith("line 21, circle 25, polygon 137, line 137 x2"));
     for (const T_ZYR_TEXT_R& label : Records<UnitKind::Text>(drawer, 2))
         EXPECT_EQ(label.text, L"0.00");
 }

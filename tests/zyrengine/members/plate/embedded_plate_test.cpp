@@ -150,8 +150,21 @@ TEST_F(EmbeddedPlate, ElevationKeepsClearOfThePlan)
     // The plan's concrete ends at -400, and half the concrete's thickness is left free below it.
     Draw(PlateView::PlanAndSection, true);
     EXPECT_THAT(Units(drawer), Contains("dimension 4: '200' (0, -500) (200, -500)"));
+    // The concrete around a wide plate ends at 560, and the member's 400 begin 100 further on.
+    plate.plateWidth = 1000;
+    Draw(PlateView::PlanAndSection);
+    EXPECT_THAT(Units(drawer), Contains("dimension 6: '20' (1060, 300) (1080, 300)"));
     Draw(PlateView{-1});
     EXPECT_THAT(Units(drawer), IsEmpty());
+}
+
+TEST_F(EmbeddedPlate, LoneElevationIsAsLargeWhereverAPlanWouldPutIt)
+{
+    plate.hasEdge = {.top = true, .bottom = true};
+    Draw(PlateView::Section);
+    const double scale = drawer.m_paperFormat.scaleY;
+    Draw(PlateView::Section, true);
+    EXPECT_NEAR(drawer.m_paperFormat.scaleY, scale, 1e-9);
 }
 
 } // namespace

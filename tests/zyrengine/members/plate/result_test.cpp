@@ -112,6 +112,13 @@ TEST_F(PlateResult, PeakStaysOutOfTheBandsButEndsTheLegend)
     EXPECT_THAT(LegendLabels(baseDrawer), testing::IsSupersetOf({"0", "19.50", "400"}));
 }
 
+TEST_F(PlateResult, PeakStandsOutOfValuesThatAreOtherwiseEqual)
+{
+    result.plateForces = {{.dShear2 = {2, 2, 2, 2}}, {.dShear2 = {2, 2, 400, 2}}};
+    DrawBase(PlateView::PlateShear2);
+    EXPECT_EQ(UnitOrder(baseDrawer), "polygon 101, polygon 137");
+}
+
 TEST_F(PlateResult, UpperLimitHasTheLastBandWhateverTheRounding)
 {
     base.anchors = {{0, 0}};

@@ -2,7 +2,7 @@
 
 #include "zyrdrawbase/frame/sketch_drawer.h"
 
-#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/frame/sketch_aids.h"
 
 namespace zyr {
@@ -123,20 +123,13 @@ void SketchDrawer::SetDimensionFormats()
 /// The dimension formats that write a text along two points, without any line.
 void SketchDrawer::SetNoteFormats()
 {
-    T_ZYR_DIMENSION_FORMAT note{.lineColor = 0x0000FF, .dimType1 = TextPlacement::Near, .fontName = kDimensionFont};
-    note.isArrow = note.isExtLine1 = note.isExtLine2 = false;
-    note.arrowLength = note.arrowWidth = note.ratio1 = note.lineWidth = 0;
-    note.arrowType = EndMark::None;
-    note.dimOption = true;
-    note.dimType2 = TextPlacement::FarBeyondSecond;
-
-    note.textColor = CanvasColor(CanvasRole::Faint);
-    note.textHeight = Truncate(m_nTextHeight * 0.92);
-    m_dimensionFormats[ZoneNote] = WithOffsets(note, {});
-
-    note.textColor = CanvasColor(CanvasRole::SecondFaint);
-    note.textHeight = Truncate(m_nTextHeight * 1.4);
-    m_dimensionFormats[SectionName] = WithOffsets(note, {.gap = -3.0});
+    const auto store = [this](DimensionKey key, CanvasRole color, double size, double gap) {
+        m_dimensionFormats[key] = NoteDimensionFormat(CanvasColor(color), Truncate(m_nTextHeight * size), gap,
+                                                      TextPlacement::FarBeyondSecond);
+        m_dimensionFormats[key].dimOption = true;
+    };
+    store(ZoneNote, CanvasRole::Faint, 0.92, 0);
+    store(SectionName, CanvasRole::SecondFaint, 1.4, -3);
 }
 
 } // namespace zyr

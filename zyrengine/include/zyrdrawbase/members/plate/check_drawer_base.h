@@ -66,7 +66,7 @@ protected:
     void AddHeight(int key, const CString& text, const T_ZYR_POINT& from, double height);
 
     /// A linear stress distribution with five arrows, scaled so that it fills the box of the given lower-left corner.
-    /// Without any stress it shrinks to the box's left edge.
+    /// The arrows have their heads on the zero line. Without any stress it shrinks to the box's left edge.
     void DrawStressDiagram(const T_ZYR_POINT& corner, double width, double height, double top, double bottom);
 
     double m_dTolerance = kTolerance; ///< check points within this share of the section's size count as one

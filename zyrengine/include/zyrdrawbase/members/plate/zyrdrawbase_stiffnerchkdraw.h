@@ -9,7 +9,8 @@ using ZYRDRAW_GSEC_VERTEX_STIFF = ZYR_GSEC_VERTEX;
 using ZYRDRAW_GSEC_POLYGON_STIFF = ZYR_GSEC_POLYGON;
 using ZYRDRAW_GSEC_LINE_STIFF = ZYR_GSEC_LINE;
 
-/// A web panel between longitudinal stiffeners. Its stresses may be in any unit.
+/// A web panel between longitudinal stiffeners. Its stresses may be in any unit. Their arrows point at the zero line,
+/// so a positive stress presses on the panel.
 struct ZYRDRAW_STIFFCHK_PANEL {
     double panelHeight = 0;
     double stressTop = 0;    ///< normal stress at the upper edge; a positive one is drawn to the right
@@ -47,7 +48,7 @@ struct ZYRDRAW_SECT_STIFFNERCHK {
     double webHeight = 0;
     double webThickness = 0;
     CArray<double> webStiffenerPositions; ///< of the centre lines, from the web's first edge, ascending
-    double webShearStress = 0;            ///< only its sign counts
+    double webShearStress = 0;            ///< only its sign counts: a positive one points left along the top edge
 
     int supportStiffenerCount = 0;
     double supportStiffenerWidth = 0; ///< outstand on each side of the web

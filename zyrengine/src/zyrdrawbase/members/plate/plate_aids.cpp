@@ -26,31 +26,14 @@ CMap<int, T_ZYR_DRAW_FORMAT> DrawFormats(std::initializer_list<DrawFormatRow> ro
 CMap<int, T_ZYR_DIMENSION_FORMAT> DimensionFormats(std::initializer_list<InnerDimensionRow> rows, COLORREF color,
                                                    int textHeight)
 {
-    constexpr DimensionOffsets kOuter{0.5, 4.0, 0.5};
-    constexpr DimensionOffsets kMiddle{0.5, 2.5, 0.5};
-    const T_ZYR_DIMENSION_FORMAT chain{.textColor = color,
-                                       .lineColor = color,
-                                       .arrowLength = textHeight / 1.5,
-                                       .arrowWidth = textHeight / 3.0,
-                                       .arrowType = EndMark::Dot,
-                                       .ratio1 = 0.1,
-                                       .textHeight = textHeight,
-                                       .fontName = L"Arial Narrow"};
-    const auto inner = [&chain](const DimensionOffsets& offsets, TextPlacement whenTooLong) {
-        T_ZYR_DIMENSION_FORMAT format = WithOffsets(chain, offsets);
-        format.arrowLength = format.arrowWidth = 2.0;
-        format.dimOption = true;
-        format.dimType2 = whenTooLong;
-        return format;
-    };
-
-    CMap<int, T_ZYR_DIMENSION_FORMAT> formats{{OuterUpper, WithOffsets(chain, kOuter)},
-                                              {OuterLower, WithOffsets(chain, -kOuter)},
-                                              {MiddleUpper, WithOffsets(chain, kMiddle)},
-                                              {MiddleLower, WithOffsets(chain, -kMiddle)},
-                                              {InnerUpper, inner(kInnerUpper, TextPlacement::FarBeyondSecond)}};
+    CMap<int, T_ZYR_DIMENSION_FORMAT> formats{
+        {OuterUpper, OverallDimensionFormat(color, textHeight, kFarDimension)},
+        {OuterLower, OverallDimensionFormat(color, textHeight, -kFarDimension)},
+        {MiddleUpper, OverallDimensionFormat(color, textHeight, kMiddleDimension)},
+        {MiddleLower, OverallDimensionFormat(color, textHeight, -kMiddleDimension)},
+        {InnerUpper, DetailDimensionFormat(color, textHeight, kInnerUpper, TextPlacement::FarBeyondSecond)}};
     for (const InnerDimensionRow& row : rows)
-        formats[row.key] = inner(row.offsets, row.whenTooLong);
+        formats[row.key] = DetailDimensionFormat(color, textHeight, row.offsets, row.whenTooLong);
     return formats;
 }
 

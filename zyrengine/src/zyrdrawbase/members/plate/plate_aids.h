@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/frame/zyrdrawbase_common.h"
 #include "zyrdrawbase/members/plate/plate_records.h"
 
@@ -47,7 +47,7 @@ struct InnerDimensionRow {
     TextPlacement whenTooLong;
 };
 
-inline constexpr DimensionOffsets kInnerUpper{0.5, 1.0, 0.5};
+inline constexpr DimensionOffsets kInnerUpper = kNearDimension;
 inline constexpr DimensionOffsets kInnerLower = -kInnerUpper;
 
 /// The formats of `DimensionKey` and those of the rows.

@@ -43,7 +43,7 @@ int ResultPicture::GetFormatIDbyValue(double value) const
 {
     constexpr int kLastBand = CZyrDrawBase_Common::kDiagramBands - 1;
     const auto [lower, upper] = m_bandRange;
-    if (lower == upper || value < lower)
+    if (value <= lower)
         return kFirstBandKey;
     if (value >= upper)
         return kFirstBandKey + kLastBand;

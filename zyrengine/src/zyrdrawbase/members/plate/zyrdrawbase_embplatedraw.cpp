@@ -40,14 +40,19 @@ Margins MarginsOf(PlateView view, bool isReport)
 
 T_ZYR_POINT ElevationOrigin(const ZYRDRAW_EMBPLATE& plate, bool below)
 {
+    const double roomForBreakLines = plate.concreteThickness / 2;
     if (below) {
         const double height = plate.plateHeight + GetExtension(plate, Side::Top) + GetExtension(plate, Side::Bottom);
-        const double roomForBreakLines = plate.concreteThickness / 2;
         return {0, -(height + roomForBreakLines)};
     }
-    if (IsConsiderRC(plate))
-        return {2 * GetGirderLength(plate) + GetExtension(plate, Side::Right), 0};
-    return {1.25 * GetGirderLength(plate) + 0.75 * std::max(plate.memberWidth, plate.plateWidth), 0};
+    const double member = GetGirderLength(plate);
+    if (!IsConsiderRC(plate))
+        return {1.25 * member + 0.75 * std::max(plate.memberWidth, plate.plateWidth), 0};
+
+    // A member that is short against the plate's width would reach back into the plan.
+    const double halfWidth = plate.plateWidth / 2;
+    const double clearance = member > halfWidth ? member : halfWidth + roomForBreakLines;
+    return {GetExtension(plate, Side::Right) + clearance + member, 0};
 }
 
 } // namespace

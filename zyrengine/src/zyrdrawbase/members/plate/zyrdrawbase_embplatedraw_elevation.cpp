@@ -82,7 +82,8 @@ void CZyrDrawBase_EmbPlateDraw::DrawDetail_Elev_RCMemb(const T_ZYR_POINT& origin
         AddLineUnit(overruns, face - overrun, bottom, face, bottom);
     }
     AddPolygon(Concrete, std::move(outline));
-    AddUnit(Concrete, std::move(overruns));
+    if (!overruns.items.IsEmpty()) // an empty unit would be fitted as a point at the plan's origin
+        AddUnit(Concrete, std::move(overruns));
     DrawDimension(face, top, back, top, kHorizontal, MiddleLower);
 }
 
