@@ -253,6 +253,7 @@ void WriteShear(Chapter chapter, const ZYRDRAW_PMCURVE_D& curve)
     for (const ZYRDRAW_CLUSTER_ITEM& check : ratios.items)
         AddRow(summary, {Cell(check.strLabel1), Cell(Format(L"%.3f", check.dRatio)), VerdictCell(check.dRatio)});
     chapter.AddTable(summary);
+    chapter.Add({}); // in a document, a plain line right after a table would be as small as the gap below it
     chapter.Add({.strText = L"Close the hoops to 125 mm over 550 mm at each end.", .clrText = kFailRed, .bBold = true});
 }
 

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <glib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,10 +49,13 @@ public:
         }
     }
 
-    /// An earlier file gives way only to one that has reached the disk.
+    /// An earlier file gives way only to one that has reached the disk, and hands its access rights on to it.
     bool Commit()
     {
-        const bool replaces = access(m_target.c_str(), F_OK) == 0;
+        struct stat earlier {};
+        const bool replaces = stat(m_target.c_str(), &earlier) == 0;
+        if (m_isWhole && replaces)
+            fchmod(m_file, earlier.st_mode & ACCESSPERMS); // a file system without such rights refuses this
         m_isCommitted = m_isWhole && (!replaces || fsync(m_file) == 0) && rename(m_path.c_str(), m_target.c_str()) == 0;
         return m_isCommitted;
     }

@@ -79,6 +79,15 @@ TEST_F(Saving, AFailedSaveIsReportedAndLeavesTheEarlierFileWhole)
     EXPECT_THAT(desktop.openedPaths, IsEmpty());
 }
 
+TEST_F(Saving, APrivateFileStaysPrivate)
+{
+    constexpr auto kPrivate = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::ofstream(folder / "a.xls") << "earlier";
+    std::filesystem::permissions(folder / "a.xls", kPrivate);
+    EXPECT_TRUE(book->save(Path("a.xls")));
+    EXPECT_EQ(std::filesystem::status(folder / "a.xls").permissions(), kPrivate);
+}
+
 TEST_F(Saving, ContentBeyondTheLastRowFailsTheSave)
 {
     EXPECT_TRUE(sheet.writeStr(65'535, 255, L"last"));

@@ -113,7 +113,7 @@ TEST_F(Dispatch, AChapterBeyondItsSheetFails)
 TEST_F(Dispatch, ARunOfTabbedLinesStaysOnItsSheet)
 {
     for (int line = 0; line < 60; ++line)
-        Units().Add(Plain(L"Load 600\tValue"));
+        Units().Add(Plain(L"Load 700\tDead 1100\tLive 1400\tWind"));
     EXPECT_TRUE(Succeeds(Dispatcher::LibXL, {}));
 }
 

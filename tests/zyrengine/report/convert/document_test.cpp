@@ -66,13 +66,13 @@ TEST_F(ConvertedDocument, DefaultStylesAreNumberedAndPagesBreak)
 TEST_F(ConvertedDocument, OnlyMarkupBecomesAField)
 {
     Units() = {Plain(L"EQ X = y ="), Plain(L"forcebrace@\\rtf <a>& ## 설계 *** NG ***"), Plain(L"M = P over$ A_g$"),
-               Plain(L"forcebrace@EQ Sub(x,i)")};
+               Plain(L"forcebrace@EQ Sub(x,i)"), Plain(L"$$ 300\ta")};
     const OfficeFacts texts{{"p3", "EQ X = y = "}, {"p3.fields", ""}, {"p4", "\\rtf <a>& ## 설계 *** NG ***"}};
     ExpectFacts(Read(ReportToRtf), texts);
 
     const OfficeFacts facts = Read();
     ExpectFacts(facts, texts);
-    ExpectFacts(facts, {{"p5", "M = P/A_{g}"}, {"p6", "x_{i}"}});
+    ExpectFacts(facts, {{"p5", "M = P/A_{g}"}, {"p6", "x_{i}"}, {"p7", "\ta"}});
     EXPECT_THAT(facts.at("p5.fields"), HasSubstr("EQ \\F("));
 }
 

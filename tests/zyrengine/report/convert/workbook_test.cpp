@@ -89,6 +89,17 @@ TEST_F(ConvertedWorkbook, XlsStacksTheFractionsOfABullet)
                                       {"T!E7", "next"}});
 }
 
+TEST_F(ConvertedWorkbook, XlsKeepsInOneRowWhatStackingWouldFalsify)
+{
+    Units() = {Bullet(L"sqrt$ {a over$ b}"), Bullet(L"1 over$ sqrt$ {a + b}"), Bullet(L"sqrt$ a over$ b"),
+               Bullet(L"{a over$ b} over$ c")};
+    ExpectFacts(Read(ReportToLibXL), {{"T.merges", ""},
+                                      {"T!E5", "SQRT( a / b )"},
+                                      {"T!E6", "1 / SQRT( a + b )"},
+                                      {"T!E7", "SQRT( a ) / b"},
+                                      {"T!E8", "( a / b ) / c"}});
+}
+
 TEST_F(ConvertedWorkbook, TableCellsKeepTheirWholeText)
 {
     // From column 2, equal widths end at 16 and 31, and the second column gives one back.

@@ -220,6 +220,7 @@ private:
 
     void ConvertFractions(CString& text, const zyr::MarkupDialect& dialect) const;
     void ConvertScripts(CString& text, wchar_t mark, const zyr::MarkupDialect& dialect) const;
+    void TakeWordsIntoFraction(zyr::MarkupOperand& numerator, zyr::MarkupOperand& denominator) const;
     void TakeRootsIntoFraction(zyr::MarkupOperand& numerator, zyr::MarkupOperand& denominator) const;
     zyr::MarkupOperand GetLeadingGroup(const CString& text, int close) const;
     bool IsDroppedBesideBracket(wchar_t character) const;

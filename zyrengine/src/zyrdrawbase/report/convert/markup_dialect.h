@@ -64,6 +64,8 @@ struct MarkupDialect {
     ScriptNotation superscript;
     /// A radicand without braces counts only when a space or a comma follows it.
     bool needsRadicandEnd = false;
+    /// Otherwise a radicand without braces ends at the space that was put inside its parenthesis.
+    bool keepsRadicandWhole = true;
 };
 
 } // namespace zyr

@@ -39,6 +39,19 @@ CStringArray InlinePieces(const CArray<ZYR_FRACTION_DATA>& pieces, const CString
     return texts;
 }
 
+/// AddBracketSpaces cuts a word such as "(a+b)^2$" apart. This gives an operand the rest of its word back.
+MarkupOperand WithWholeWord(MarkupOperand operand)
+{
+    while (operand.text.View().ends_with(L'(')) {
+        const int close = Toolkit::FindMatchingParenthesis(L'(' + operand.rest) - 1;
+        if (close < 0)
+            break;
+        const int end = close + (operand.rest.Mid(close) + L' ').FindOneOf(L" ,");
+        operand = {operand.text + L' ' + operand.rest.Left(end), operand.rest.Mid(end)};
+    }
+    return operand;
+}
+
 /// Of the text after a root's keyword; empty when it cannot be told.
 MarkupOperand GetRadicand(CString text, bool needsEnd)
 {
@@ -53,11 +66,13 @@ MarkupOperand GetRadicand(CString text, bool needsEnd)
     return {needsEnd ? CString() : text.Trim()};
 }
 
-void ConvertRoots(CString& text, LPCWSTR keyword, const CString& format, bool needsRadicandEnd)
+void ConvertRoots(CString& text, LPCWSTR keyword, const CString& format, const MarkupDialect& dialect)
 {
     for (int pass = 0; pass < kMaxMarkupPasses && Contains(text, keyword); ++pass) {
         const auto [before, after] = CutAt(text, keyword);
-        const MarkupOperand radicand = GetRadicand(after, needsRadicandEnd);
+        MarkupOperand radicand = GetRadicand(after, dialect.needsRadicandEnd);
+        if (dialect.keepsRadicandWhole)
+            radicand = WithWholeWord(radicand);
         if (radicand.text.IsEmpty() || Contains(radicand.text, keyword))
             return;
         text = Spliced(before, Format(format, radicand.text), radicand.rest);
@@ -74,8 +89,8 @@ bool CZyrDrawBase_ConverterBase::RewriteMarkup(CString& text, const MarkupDialec
 
     if (HasFraction(text))
         ConvertFractions(text, dialect);
-    ConvertRoots(text, kSquareRootKeyword, dialect.squareRoot, dialect.needsRadicandEnd);
-    ConvertRoots(text, kCubeRootKeyword, dialect.cubeRoot, dialect.needsRadicandEnd);
+    ConvertRoots(text, kSquareRootKeyword, dialect.squareRoot, dialect);
+    ConvertRoots(text, kCubeRootKeyword, dialect.cubeRoot, dialect);
     if (Contains(text, L"$")) {
         ConvertScripts(text, L'_', dialect);
         ConvertScripts(text, L'^', dialect);
@@ -98,13 +113,25 @@ void CZyrDrawBase_ConverterBase::ConvertFractions(CString& text, const MarkupDia
         numerator.text.Trim();
         denominator.text.Trim();
         if (dialect.fractionNotation == FractionNotation::Slash) {
-            numerator.text = EncloseCompound(numerator.text);
+            const bool isRadicand = IsRootKeyword(GetLastOperand(numerator.rest).text);
+            numerator.text = isRadicand ? Format(L"{ %s }", numerator.text) : EncloseCompound(numerator.text);
             denominator.text = EncloseCompound(denominator.text);
         } else {
+            TakeWordsIntoFraction(numerator, denominator);
             TakeRootsIntoFraction(numerator, denominator);
         }
         text = Spliced(numerator.rest, Format(dialect.fraction, numerator.text, denominator.text), denominator.rest);
     }
+}
+
+// Otherwise a bracket of the fraction would come between the parentheses of a word.
+void CZyrDrawBase_ConverterBase::TakeWordsIntoFraction(MarkupOperand& numerator, MarkupOperand& denominator) const
+{
+    if (numerator.text.View().starts_with(L')')) {
+        const MarkupOperand group = GetLastOperand(numerator.rest + L')');
+        numerator = {Format(L"( %s %s", group.text, numerator.text), group.rest};
+    }
+    denominator = WithWholeWord(denominator);
 }
 
 // Otherwise a bracket of the fraction would come between a root's keyword and its radicand.
@@ -116,7 +143,7 @@ void CZyrDrawBase_ConverterBase::TakeRootsIntoFraction(MarkupOperand& numerator,
     if (const MarkupOperand keyword = GetLastOperand(numerator.rest); IsRootKeyword(keyword.text))
         numerator = {root(keyword.text, numerator.text), keyword.rest};
     if (IsRootKeyword(denominator.text)) {
-        const MarkupOperand radicand = GetFirstOperand(denominator.rest);
+        const MarkupOperand radicand = WithWholeWord(GetFirstOperand(denominator.rest));
         denominator = {root(denominator.text, radicand.text), radicand.rest};
     }
 }

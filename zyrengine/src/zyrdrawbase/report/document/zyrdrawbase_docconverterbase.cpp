@@ -200,9 +200,12 @@ void CZyrDrawBase_DocConverterBase::WritePieces(const CStringArray& pieces, LPCW
 void CZyrDrawBase_DocConverterBase::WriteEquationOrText(const CString& piece)
 {
     CString text = piece;
-    const bool isField = ConvertToEquation(text) || HasFieldSyntax(text);
+    const bool hasMarkup = ConvertToEquation(text);
+    // Markup that leaves nothing, such as a half space alone, would show as the field's keyword.
+    if (hasMarkup && text == kFieldPrefix)
+        return;
     // In one call, the writer would take the load case "EQ X" for a field.
-    if (!isField && text.View().starts_with(kFieldPrefix)) {
+    if (!hasMarkup && !HasFieldSyntax(text) && text.View().starts_with(kFieldPrefix)) {
         m_pWord->WriteString(text.Left(1));
         text.Delete(0);
     }

@@ -19,8 +19,9 @@ constexpr int kNumberColumn = 2;
 constexpr int kPreviewLeastColumn = 13;
 constexpr int kPreviewLeastRow = 5;
 
-/// The tabs of one plain line indent the next. This keeps a run of them within the 256 columns of a binary workbook.
-constexpr int kFurthestLineStart = 200;
+/// The tabs of one plain line indent the next. A line gives up that indent where a tab would pass this column, which
+/// keeps a run of them within the 256 columns of a binary workbook.
+constexpr int kFurthestTabColumn = 200;
 
 /// The cursor stops here, well short of overflowing. What is written this far out makes the saving fail.
 constexpr int kBeyondEverySheet = 1 << 24;
@@ -178,19 +179,25 @@ void CZyrDrawBase_ConverterSpreadsheet::WriteText(const CString& text, const Cel
         m_column = column;
         WriteTabText(lines[i], write);
     }
-    m_column = std::min(m_column, kFurthestLineStart);
 }
 
 void CZyrDrawBase_ConverterSpreadsheet::WriteTabText(CString line, const CellWriter& write)
 {
     if (!Contains(line, L"\t"))
         return WriteAlignedText(line, write);
-    const CArray<double> stops = SplitTabStops(line);
+    CArray<int> moves;
+    int room = kFurthestTabColumn;
+    for (const double stop : SplitTabStops(line)) {
+        moves.Add(GetTabColumns(stop));
+        room -= std::clamp(moves.GetLast(), 0, room);
+    }
+    m_column = std::min(m_column, std::max(room, kBulletColumn + 1));
+
     const CStringArray pieces = SplitText(line, L"\t");
     for (int i = 0; i < pieces.GetSize(); ++i) {
         WriteAlignedText(pieces[i], write);
-        if (stops.IsValidIndex(i))
-            MoveRight(GetTabColumns(stops[i]));
+        if (moves.IsValidIndex(i))
+            MoveRight(moves[i]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/shell.h"
 #include "zyrdrawbase/report/convert/markup_dialect.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zyr;
@@ -28,6 +29,16 @@ const MarkupDialect kPlainCell{
     .subscript = {L"%s%s"},
     .superscript = {L"%s\uFDD1%s", kSuperscriptPlaceholder},
 };
+
+/// Whether the splitting went through a brace group, or between a root and its radicand.
+bool IsCutApart(const ZYR_FRACTION_DATA& piece)
+{
+    const auto isCut = [](const CString& text) {
+        return std::ranges::count(text, L'{') != std::ranges::count(text, L'}') ||
+               IsRootKeyword(text.Mid(text.ReverseFind(L' ') + 1));
+    };
+    return isCut(piece.numerator) || isCut(piece.denominator);
+}
 
 } // namespace
 
@@ -104,14 +115,16 @@ void CZyrDrawBase_LibXLConverterBase::WriteLine(const CString& text, StyleKind k
 
 void CZyrDrawBase_LibXLConverterBase::WriteBulletLine(const ZYRDRAW_TEXT_UNIT& unit)
 {
-    if (!HasFraction(unit.strText))
+    // Two rows cannot show a fraction under a root or within another fraction, so such a line stays in one.
+    const CArray<ZYR_FRACTION_DATA> pieces = SplitFractions(WithoutTabs(unit.strText));
+    if (!HasFraction(unit.strText) || std::ranges::any_of(pieces, IsCutApart))
         return CZyrDrawBase_ConverterSpreadsheet::WriteBulletLine(unit);
 
     m_sheet->writeStr(m_row, kBulletColumn, kBulletMark,
                       GetFormat(GetUnitFormat(StyleKind::Bullet, CMSExcel::Right, &unit)));
     m_sheet->setMerge(m_row, m_row + 1, kBulletColumn, kBulletColumn);
     m_column = kBulletColumn + 1;
-    for (const auto& [numerator, denominator] : SplitFractions(WithoutTabs(unit.strText)))
+    for (const auto& [numerator, denominator] : pieces)
         WriteFraction({ConvertTextForCell(numerator), ConvertTextForCell(denominator)}, unit);
     MoveDown(2);
     m_column = kBulletColumn + 1;

@@ -22,6 +22,7 @@ const MarkupDialect kPlainText{
     .cubeRoot = L"(%s)^1/3",
     .subscript = {L"%s%s"},
     .superscript = {L"%s!@#$%s", L"!@#$"},
+    .keepsRadicandWhole = false,
 };
 
 /// What stands for the colour of a line.
