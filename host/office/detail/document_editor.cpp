@@ -33,7 +33,7 @@ void DocumentEditor::WriteField(Field field)
     Current().inlines.push_back({std::move(field), m_format});
 }
 
-void DocumentEditor::WritePicture(PicturePtr picture)
+void DocumentEditor::WritePicture(const PicturePtr& picture)
 {
     constexpr double kMaxHeight = (kPageHeight - 2.0 * kTopAndBottomMargin - 2.0 * kSingleLine) / kTwipsPerPoint;
     const double maxWidth = std::max(AvailableWidth() / static_cast<double>(kTwipsPerPoint), 1.0);

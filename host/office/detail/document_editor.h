@@ -21,7 +21,7 @@ public:
     /// "\n" ends a paragraph.
     void WriteText(std::wstring_view text);
     void WriteField(Field field);
-    void WritePicture(PicturePtr picture);
+    void WritePicture(const PicturePtr& picture);
     void BreakPage();
 
     /// Gives the table `rowCount` rows of empty cells and puts the cursor into the first.
