@@ -37,7 +37,7 @@ std::string Describe(Record record)
     if constexpr (requires { record.sweepAngle; })
         line += " from " + Number(record.startAngle) + " by " + Number(record.sweepAngle);
     if constexpr (requires { record.angle1; })
-        line += " from " + Number(record.angle1) + " to " + Number(record.angle2);
+        line += " from " + Number(record.angle1) + " by " + Number(record.angle2);
     if constexpr (requires { record.leaderKind; })
         line += record.leaderKind ? "" : " flipped";
     return line;

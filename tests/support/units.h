@@ -14,7 +14,7 @@ namespace zyr::test {
 ///     line 5: (0, 0) (100, 0); (0, 10) (100, 10)
 ///     circle 2: (150, 150) r 12.5               donut 0: (0, 0) r 450 300
 ///     arc 1: (0, 0) r 10 from 0 by 90           text 3: 'D25' (10, 20)
-///     dimension 0: '500' (0, 0) (500, 0)        angle 4: '30' (0, 0) from 0 to 30
+///     dimension 0: '500' (0, 0) (500, 0)        angle 4: '30' (0, 0) from 15 by 30
 ///
 /// The other kinds are point, arrow, ellipse, rect, polyline, polygon, arrowpolyline, leader and chart. Numbers have
 /// at most three decimals. A vertex with a bulge has it as a third number, a leader of the other kind ends in

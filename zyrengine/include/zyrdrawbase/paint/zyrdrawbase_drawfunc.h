@@ -125,6 +125,7 @@ public:
                        std::span<const T_ZYR_POLYLINE> polylines, int extPenStyle = zyr::PlainPen) const;
 
     /// Fills an area of the rectangle's size at the device origin, or without stretch centres the bitmap in it.
+    /// The area reaches down the page from the origin, in a metafile too.
     void Draw_Image(CDC* dc, const CBitmap* bitmap, const CRect& rect, bool stretch) const;
 
     // Primitives with end marks; arrowLength and arrowWidth are multiples of the pen width
@@ -177,7 +178,8 @@ public:
 
     // Dimensions
 
-    /// With positive ratios the dimension line lies to the left of the way from p1 to p2, as seen on the page.
+    /// With positive ratios the dimension line lies to the left of the way from p1 to p2, as seen on the page. The
+    /// figure runs the same way, unless it would stand on its head; that of a downward dimension reads downwards.
     void Draw_Dimension(CDC* dc, const T_ZYR_DIMENSION_FORMAT& format, const T_ZYR_DIMENSION& dimension) const;
     void Draw_Dimension(CDC* dc, const T_ZYR_DIMENSION_FORMAT& format,
                         std::span<const T_ZYR_DIMENSION> dimensions) const;
@@ -424,10 +426,33 @@ public:
     void GetPossessionRegion(const T_ZYR_TEXT_R& text, double& maxX, double& minX, double& maxY, double& minY) const;
 
 protected:
+    // Texts and dimensions with the fields of their format as separate values
+
     void Draw_Text(CDC* dc, COLORREF color, COLORREF bkColor, bool isOpaque, int height, const CString& fontName,
                    ZYR_POSITION_TYPE anchor, const T_ZYR_TEXT& text, int escapement, bool isNarrow) const;
     void Draw_Text(CDC* dc, COLORREF color, COLORREF bkColor, bool isOpaque, int height, const CString& fontName,
                    ZYR_POSITION_TYPE anchor, std::span<const T_ZYR_TEXT> texts, int escapement, bool isNarrow) const;
+    void Draw_Dimension(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight, const CString& fontName,
+                        int lineWidth, double arrowLength, double arrowWidth, ZYR_ARROW_TYPE arrowType, double ratio1,
+                        double ratio2, double ratio3, double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                        ZYR_DIMENSION_TYPE dimType2, const T_ZYR_DIMENSION& dimension, bool byTextHeight, bool isArrow,
+                        bool isExtLine1, bool isExtLine2, bool isNarrow, double extLength1, double extLength2) const;
+    void Draw_Dimension(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight, const CString& fontName,
+                        int lineWidth, double arrowLength, double arrowWidth, ZYR_ARROW_TYPE arrowType, double ratio1,
+                        double ratio2, double ratio3, double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                        ZYR_DIMENSION_TYPE dimType2, std::span<const T_ZYR_DIMENSION> dimensions, bool byTextHeight,
+                        bool isArrow, bool isExtLine1, bool isExtLine2, bool isNarrow, double extLength1,
+                        double extLength2) const;
+    void Draw_DimAngle(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight, const CString& fontName,
+                       int lineWidth, double arrowLength, double arrowWidth, ZYR_ARROW_TYPE arrowType, double ratio1,
+                       double ratio2, double ratio3, double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                       ZYR_DIMENSION_TYPE dimType2, const T_ZYR_ANGLE& angle, bool byTextHeight, bool isArrow,
+                       bool isExtLine1, bool isExtLine2, bool isNarrow) const;
+    void Draw_DimAngle(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight, const CString& fontName,
+                       int lineWidth, double arrowLength, double arrowWidth, ZYR_ARROW_TYPE arrowType, double ratio1,
+                       double ratio2, double ratio3, double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                       ZYR_DIMENSION_TYPE dimType2, std::span<const T_ZYR_ANGLE> angles, bool byTextHeight,
+                       bool isArrow, bool isExtLine1, bool isExtLine2, bool isNarrow) const;
 
     static constexpr int kDefaultMapMode = 3; // MM_HIMETRIC
     static constexpr double kDefaultTolerance = 1e-9;

@@ -108,19 +108,19 @@ struct T_ZYR_DIMENSION_R {
     T_ZYR_POINT p2;
 };
 
-/// An angular dimension that starts at angle1 and sweeps angle2.
+/// An angular dimension about a centre; its format gives the radius.
 struct T_ZYR_ANGLE {
     CString text;
     CPoint centre;
-    float angle1 = 0;
-    float angle2 = 0;
+    float angle1 = 0; ///< start
+    float angle2 = 0; ///< sweep from the start; negative runs clockwise
 };
 
 struct T_ZYR_ANGLE_R {
     CString text;
     T_ZYR_POINT centre;
-    double angle1 = 0;
-    double angle2 = 0;
+    double angle1 = 0; ///< start
+    double angle2 = 0; ///< sweep from the start; negative runs clockwise
 };
 
 struct T_ZYR_LEADERLINE {

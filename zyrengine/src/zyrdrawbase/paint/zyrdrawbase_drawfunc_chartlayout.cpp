@@ -3,6 +3,7 @@
 #include "base/mathfunc.h"
 #include "framework/convert.h"
 #include "zyrdrawbase/paint/chart_labels.h"
+#include "zyrdrawbase/paint/page_frame.h"
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 namespace {
 
 using Painter = CZyrDrawBase_DrawFunc;
+using zyr::LineBetween;
 using zyr::Truncate;
 
 constexpr int kUpright = 900;       // label angles are tenths of a degree
@@ -162,7 +164,7 @@ public:
     T_ZYR_CHART_AXIS Build() const
     {
         T_ZYR_CHART_AXIS axis;
-        axis.lines.Add(Segment(At(m_along.Low(), m_linePosition), At(m_along.High(), m_linePosition)));
+        axis.lines.Add(LineBetween(At(m_along.Low(), m_linePosition), At(m_along.High(), m_linePosition)));
         AddMajorDivisions(axis);
         AddMinorDivisions(axis);
         if (m_info.showTitle && !m_info.title.IsEmpty())
@@ -177,8 +179,6 @@ private:
         double to = 0;
     };
 
-    static T_ZYR_LINE Segment(CPoint from, CPoint to) { return {from.x, from.y, to.x, to.y}; }
-
     CPoint At(double along, double across) const
     {
         return m_isHorizontal ? CPoint(Truncate(along), Truncate(across)) : CPoint(Truncate(across), Truncate(along));
@@ -186,12 +186,12 @@ private:
 
     T_ZYR_LINE Tick(int position, const TickReach& reach) const
     {
-        return Segment(At(position, m_linePosition + reach.from), At(position, m_linePosition + reach.to));
+        return LineBetween(At(position, m_linePosition + reach.from), At(position, m_linePosition + reach.to));
     }
 
     T_ZYR_LINE GridLine(int position) const
     {
-        return Segment(At(position, m_across.Low()), At(position, m_across.High()));
+        return LineBetween(At(position, m_across.Low()), At(position, m_across.High()));
     }
 
     double TickRatio() const { return m_info.tickRatio > 0 ? m_info.tickRatio : 1.0 / 3; }
@@ -291,11 +291,8 @@ T_ZYR_CHART_DATA LayOutSeries(const T_ZYR_CHART_DATA_R& real, const Scale& x, co
     T_ZYR_CHART_DATA series{.format = real.format};
     for (const T_ZYR_POINT& point : real.points)
         series.points.Add(CPoint(x(point.x), y(point.y)));
-    for (int i = 1; i < series.points.GetSize(); ++i) {
-        const CPoint& from = series.points[i - 1];
-        const CPoint& to = series.points[i];
-        series.lines.Add(T_ZYR_LINE{from.x, from.y, to.x, to.y});
-    }
+    for (int i = 1; i < series.points.GetSize(); ++i)
+        series.lines.Add(LineBetween(series.points[i - 1], series.points[i]));
     return series;
 }
 
@@ -357,7 +354,7 @@ void CZyrDrawBase_DrawFunc::MakeChartData(const Paper& paper, const T_ZYR_CHART_
     chart.info = real.info;
     SettleAxes(chart.info, format, real.series, plot);
 
-    const int down = m_bIsEMF ? -1 : 1;
+    const int down = zyr::DownSign(m_bIsEMF);
     if (m_bIsEMF)
         std::swap(plot.top, plot.bottom);
     const Scale x{plot.left, plot.right, chart.info.axisX.reversed, 1, chart.info.axisX};

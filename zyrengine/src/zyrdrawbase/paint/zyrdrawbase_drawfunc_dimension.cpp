@@ -20,6 +20,7 @@ constexpr double kDefaultOutsideLength = 2.0; // mark lengths
 constexpr double kOutsideArcLength = 3.0;     // mark lengths
 constexpr double kShoulderGaps = 4.0;         // text gaps by which a shoulder exceeds its text
 constexpr int kHalfTurn = 1800;               // tenths of a degree
+constexpr int kSteepestText = 1000;           // tenths of a degree: a text turned further stands on its head
 
 enum class Manner { Centred, OnLeader, AlongExtension, BeyondEnd, Unknown };
 enum Side { Near = -1, InLine = 0, Far = 1 };
@@ -55,6 +56,13 @@ Placement PlacementOf(ZYR_DIMENSION_TYPE type)
 {
     const auto index = static_cast<size_t>(type);
     return index < std::size(kPlacements) ? kPlacements[index] : Placement{Manner::Unknown, Far, Neither};
+}
+
+// Turns over a figure that would stand on its head, where 6 reads as 9. Its box stays where it is.
+int Upright(int escapement)
+{
+    const double turn = std::remainder(escapement, 2 * kHalfTurn);
+    return std::abs(turn) > kSteepestText ? Round(turn - std::copysign(kHalfTurn, turn)) : escapement;
 }
 
 // What the three kinds of dimension share: the format's distances in device units, the texts, which are painted at
@@ -173,8 +181,9 @@ public:
     void Paint()
     {
         const CPoint centre = m_placement.manner == Manner::OnLeader ? AddLeader() : TextCentre();
-        m_sheet.PaintText(m_record.text, centre,
-                          m_isShort ? Round(10.0 * m_record.angle) : m_sheet.EscapementAlong(m_record.p1, m_record.p2));
+        const int direction =
+            m_isShort ? Round(10.0 * m_record.angle) : m_sheet.EscapementAlong(m_record.p1, m_record.p2);
+        m_sheet.PaintText(m_record.text, centre, Upright(direction));
         m_sheet.AddExtensions(Extension(m_record.p1), Extension(m_record.p2));
         if (m_placement.SplitsLine()) {
             AddHalfLine(First);
@@ -331,7 +340,7 @@ private:
         const CPoint centre = m_placement.manner == Manner::AlongExtension
                                   ? Polar(m_radius + clearance, angle, LineToTextCentre())
                                   : Polar(m_radius + side * clearance, angle);
-        m_sheet.PaintText(m_record.text, centre, Round(10.0 * angle));
+        m_sheet.PaintText(m_record.text, centre, Upright(Round(10.0 * angle)));
     }
 
     // The leader leaves the middle of the arc radially and bends into a level shoulder.
@@ -414,6 +423,34 @@ void CZyrDrawBase_DrawFunc::Draw_Dimension(CDC* dc, const T_ZYR_DIMENSION_FORMAT
     sheet.PaintLines();
 }
 
+void CZyrDrawBase_DrawFunc::Draw_Dimension(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight,
+                                           const CString& fontName, int lineWidth, double arrowLength,
+                                           double arrowWidth, ZYR_ARROW_TYPE arrowType, double ratio1, double ratio2,
+                                           double ratio3, double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                                           ZYR_DIMENSION_TYPE dimType2, const T_ZYR_DIMENSION& dimension,
+                                           bool byTextHeight, bool isArrow, bool isExtLine1, bool isExtLine2,
+                                           bool isNarrow, double extLength1, double extLength2) const
+{
+    Draw_Dimension(dc, textColor, lineColor, textHeight, fontName, lineWidth, arrowLength, arrowWidth, arrowType,
+                   ratio1, ratio2, ratio3, ratio4, dimType1, dimOption, dimType2, std::span(&dimension, 1),
+                   byTextHeight, isArrow, isExtLine1, isExtLine2, isNarrow, extLength1, extLength2);
+}
+
+void CZyrDrawBase_DrawFunc::Draw_Dimension(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight,
+                                           const CString& fontName, int lineWidth, double arrowLength,
+                                           double arrowWidth, ZYR_ARROW_TYPE arrowType, double ratio1, double ratio2,
+                                           double ratio3, double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                                           ZYR_DIMENSION_TYPE dimType2, std::span<const T_ZYR_DIMENSION> dimensions,
+                                           bool byTextHeight, bool isArrow, bool isExtLine1, bool isExtLine2,
+                                           bool isNarrow, double extLength1, double extLength2) const
+{
+    const T_ZYR_DIMENSION_FORMAT format{byTextHeight, isArrow,     isExtLine1, isExtLine2, textColor, lineColor,
+                                        lineWidth,    arrowLength, arrowWidth, arrowType,  ratio1,    ratio2,
+                                        ratio3,       ratio4,      dimType1,   dimOption,  dimType2,  textHeight,
+                                        isNarrow,     fontName,    extLength1, extLength2};
+    Draw_Dimension(dc, format, dimensions);
+}
+
 void CZyrDrawBase_DrawFunc::Draw_DimAngle(CDC* dc, const T_ZYR_DIMENSION_FORMAT& format, const T_ZYR_ANGLE& angle) const
 {
     Draw_DimAngle(dc, format, std::span(&angle, 1));
@@ -430,6 +467,33 @@ void CZyrDrawBase_DrawFunc::Draw_DimAngle(CDC* dc, const T_ZYR_DIMENSION_FORMAT&
             AngularDimension(sheet, angle, m_dTolerance).Paint();
     }
     sheet.PaintLines();
+}
+
+void CZyrDrawBase_DrawFunc::Draw_DimAngle(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight,
+                                          const CString& fontName, int lineWidth, double arrowLength, double arrowWidth,
+                                          ZYR_ARROW_TYPE arrowType, double ratio1, double ratio2, double ratio3,
+                                          double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                                          ZYR_DIMENSION_TYPE dimType2, const T_ZYR_ANGLE& angle, bool byTextHeight,
+                                          bool isArrow, bool isExtLine1, bool isExtLine2, bool isNarrow) const
+{
+    Draw_DimAngle(dc, textColor, lineColor, textHeight, fontName, lineWidth, arrowLength, arrowWidth, arrowType, ratio1,
+                  ratio2, ratio3, ratio4, dimType1, dimOption, dimType2, std::span(&angle, 1), byTextHeight, isArrow,
+                  isExtLine1, isExtLine2, isNarrow);
+}
+
+void CZyrDrawBase_DrawFunc::Draw_DimAngle(CDC* dc, COLORREF textColor, COLORREF lineColor, int textHeight,
+                                          const CString& fontName, int lineWidth, double arrowLength, double arrowWidth,
+                                          ZYR_ARROW_TYPE arrowType, double ratio1, double ratio2, double ratio3,
+                                          double ratio4, ZYR_DIMENSION_TYPE dimType1, bool dimOption,
+                                          ZYR_DIMENSION_TYPE dimType2, std::span<const T_ZYR_ANGLE> angles,
+                                          bool byTextHeight, bool isArrow, bool isExtLine1, bool isExtLine2,
+                                          bool isNarrow) const
+{
+    const T_ZYR_DIMENSION_FORMAT format{byTextHeight, isArrow,   isExtLine1,  isExtLine2, textColor,
+                                        lineColor,    lineWidth, arrowLength, arrowWidth, arrowType,
+                                        ratio1,       ratio2,    ratio3,      ratio4,     dimType1,
+                                        dimOption,    dimType2,  textHeight,  isNarrow,   fontName};
+    Draw_DimAngle(dc, format, angles);
 }
 
 void CZyrDrawBase_DrawFunc::Draw_DimLeaderLine(CDC* dc, const T_ZYR_DIMENSION_FORMAT& format,

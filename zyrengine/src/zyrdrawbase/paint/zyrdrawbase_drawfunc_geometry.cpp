@@ -5,6 +5,7 @@
 #include "base/mathfunc.h"
 #include "framework/convert.h"
 #include "graphics/dc.h"
+#include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 #include <algorithm>
 #include <array>
@@ -128,10 +129,10 @@ void CZyrDrawBase_DrawFunc::GetArcPolylineR(const T_ZYR_ARC_R& arc, int count, T
 void CZyrDrawBase_DrawFunc::GetArcPolylineR(const T_ZYR_POINT& start, const T_ZYR_POINT& centre, double stepAngle,
                                             int count, T_ZYR_POLYLINE_R& polyline)
 {
-    const int steps = zyr::Truncate(std::fabs(count));
-    CArray<T_ZYR_POINT> points{start};
-    for (int i = 0; i < steps; ++i)
-        points.Add(CZyrMathFunc::mathRotate((i + 1) * stepAngle, centre, {start.x, start.y, 0.0}));
+    CArray<T_ZYR_POINT> points;
+    CZyrDrawBase_Tool::GetArcPolyline(start, centre, stepAngle, count, true, points);
+    if (!points.IsEmpty())
+        points[0].z = start.z;
     polyline.points = std::move(points);
 }
 

@@ -200,7 +200,7 @@ void CZyrDrawBase_DrawFunc::Draw_Text(CDC* dc, const T_ZYR_TEXT_FORMAT& format, 
     ConvertNextLineText(height, format.position, format.escapement, texts, lines);
     ConvertMathText(dc, height, scriptHeight, format.position, format.escapement, lines, mainPieces, scriptPieces);
     PaintPieces(*dc, format, mainPieces, m_bIsEMF);
-    if (scriptPieces.IsEmpty())
+    if (scriptPieces.IsEmpty() || scriptHeight < 1) // a font of height 0 has the default size
         return;
 
     const zyr::Selection scriptFont(dc, zyr::MakeFont(format.fontName, scriptHeight, format.isNarrow, fontEscapement));

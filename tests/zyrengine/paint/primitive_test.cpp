@@ -173,10 +173,8 @@ TEST_P(Primitives, SmallPointsArePixelBlocks)
     EXPECT_EQ(Take(), Picture{"rect 9,-1 11,1"});
 }
 
-TEST(PainterImage, IsPlacedFromTheDeviceOrigin)
+TEST_P(Primitives, ImageIsPlacedFromTheDeviceOrigin)
 {
-    const CZyrDrawBase_DrawFunc painter;
-    zyr::RecordingDC dc;
     CBitmap bitmap;
     const CRect rect(100, 50, 300, 150);
     painter.Draw_Image(&dc, nullptr, rect, false);

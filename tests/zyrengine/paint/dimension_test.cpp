@@ -32,6 +32,11 @@ protected:
 };
 ZYR_ON_BOTH_TARGETS(Dimensions);
 
+struct DerivedPainter : CZyrDrawBase_DrawFunc {
+    using CZyrDrawBase_DrawFunc::Draw_DimAngle;
+    using CZyrDrawBase_DrawFunc::Draw_Dimension;
+};
+
 struct PlacementCase {
     std::vector<int> placements;
     Picture picture;
@@ -121,6 +126,40 @@ TEST_P(Dimensions, ShortDimensionIsTurnedLikeALongOne)
     EXPECT_EQ(Take(), (Picture{"12 at 68,155 turned 90", "line 95,200 75,200", "line 80,200 80,100"}));
     painter.Draw_Dimension(&dc, format, painter.ToPaper(paper, T_ZYR_DIMENSION_R{L"12", {0, 0}, {0, 0.1}}));
     EXPECT_EQ(Take(), (Picture{"12 at 68,205 turned 90", "line 95,200 75,200"}));
+}
+
+TEST_P(Dimensions, NoFigureStandsOnItsHead)
+{
+    EXPECT_EQ(Linear(-200), (Picture{"12345678 at -20,222", "line 100,220 -100,220"}));
+    EXPECT_EQ(Angular(90, 180).at(0), "12345678 at 35,95");
+
+    const std::pair<T_ZYR_POINT, std::string> cases[] = {
+        {{-100, 100}, "315"}, {{-100, -100}, "45"}, {{-0.1, -0.1}, "45"}, {{0, -100}, "270"}, {{-2, 100}, "91.1"}};
+    for (const auto& [end, degrees] : cases) {
+        painter.Draw_Dimension(&dc, format, painter.ToPaper({}, T_ZYR_DIMENSION_R{L"60", {0, 0}, end}));
+        const std::string figure = Take().at(0);
+        EXPECT_TRUE(figure.ends_with(" turned " + degrees)) << figure;
+    }
+}
+
+TEST_P(Dimensions, LinearAndAngularFromExplicitValues)
+{
+    DerivedPainter derived;
+    derived.SetIsEMF(GetParam());
+
+    // The text measures 20 x 20 and does not fit; a mark is 10 long and 6 wide.
+    const T_ZYR_DIMENSION dimension{L"AB", At(100, 200), At(120, 200)};
+    derived.Draw_Dimension(&dc, kRed, kGreen, 20, L"Arial", 2, 5.0, 3.0, EndMark::Diamond, 1.0, 2.0, 30.0, 4.0,
+                           TextPlacement::Near, true, TextPlacement::FarBeyondSecond, dimension, false, true, true,
+                           false, false, 1.0, 3.0);
+    EXPECT_EQ(dc.All<zyr::page::Text>().at(0).color, kRed);
+    EXPECT_EQ(Take(), (Picture{"AB at 150,147", "line 100,198 100,164", "line 100,168 90,168", "line 120,168 170,168",
+                               "polygon 95,168 100,165 100,171 105,168", "polygon 115,168 120,165 120,171 125,168"}));
+
+    const T_ZYR_ANGLE angle{L"AB", At(100, 100), -90, 180};
+    derived.Draw_DimAngle(&dc, kRed, kGreen, 20, L"Arial", 2, 5.0, 3.0, EndMark::Diamond, 1.0, 2.0, 30.0, 4.0,
+                          TextPlacement::Near, true, TextPlacement::Far, angle, false, false, false, true, false);
+    EXPECT_EQ(Take(), (Picture{"AB at 106,90", "line 100,98 100,64"}));
 }
 
 TEST_P(Dimensions, HugeLengthDoesNotOverflow)

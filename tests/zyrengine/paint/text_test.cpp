@@ -80,6 +80,7 @@ TEST_P(Texts, AddedSizeAppliesToLevelMainTextOnly)
     dc.Clear();
 
     painter.Draw_Text(&dc, {.isOpaque = true, .height = 0}, T_ZYR_TEXT{L"m"});
+    painter.Draw_Text(&dc, {.height = 1}, T_ZYR_TEXT{L"^2"});
     EXPECT_TRUE(dc.Primitives().empty());
 }
 

@@ -45,6 +45,9 @@ TEST(ArcPolyline, RunsBackwardsForANegativeCount)
     Painter::GetArcPolylineR(arc, 0, polyline);
     ASSERT_EQ(polyline.points.GetSize(), 1);
     EXPECT_EQ(polyline.points[0].x, 11);
+
+    Painter::GetArcPolylineR(arc, 2'000'000'000, polyline);
+    EXPECT_TRUE(polyline.points.IsEmpty());
 }
 
 TEST(DimensionChain, Orders)
