@@ -43,7 +43,7 @@ double MinorDivisions(int length, int otherLength, int labelWidth)
     double divisions = kMostDivisions;
     if (length < otherLength && otherLength != 0)
         divisions = std::trunc(kMostDivisions * length / otherLength);
-    if (const double leastPitch = labelWidth / 3; leastPitch != 0)
+    if (const double leastPitch = std::trunc(labelWidth / 3.0); leastPitch != 0)
         divisions = std::min(divisions, std::trunc(length / leastPitch));
     return divisions > 0 ? divisions : 1;
 }

@@ -225,6 +225,7 @@ void CZyrDrawBase_DrawFunc::ConvertPaperFormat_Mirror(Paper& paper, const CRect&
 }
 
 // Defines the four named conversions of one kind of record.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are types
 #define ZYR_NAMED_CONVERSIONS(DeviceName, RealName, Device, Real)                                                      \
     void CZyrDrawBase_DrawFunc::ConvertTo##DeviceName(const Paper& paper, const Real& source, Device& target) const    \
     {                                                                                                                  \
@@ -244,6 +245,7 @@ void CZyrDrawBase_DrawFunc::ConvertPaperFormat_Mirror(Paper& paper, const CRect&
     {                                                                                                                  \
         AllToReal(*this, paper, source, target);                                                                       \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 ZYR_NAMED_CONVERSIONS(CPoint, ZYRPoint, CPoint, T_ZYR_POINT)
 ZYR_NAMED_CONVERSIONS(Line, LineR, T_ZYR_LINE, T_ZYR_LINE_R)

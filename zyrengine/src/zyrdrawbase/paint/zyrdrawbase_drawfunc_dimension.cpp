@@ -85,7 +85,7 @@ public:
     double LineOffset() const { return Unit() * (format.ratio2 + format.ratio3); }
     double ExtensionEnd() const { return Unit() * (format.ratio2 + format.ratio3 + format.ratio4); }
     double MarkLength() const { return format.lineWidth * format.arrowLength; }
-    double PaddedWidth(int textWidth) const { return static_cast<double>(textWidth) + format.textHeight / 2; }
+    double PaddedWidth(int textWidth) const { return textWidth + std::trunc(format.textHeight / 2.0); }
     CSize Measure(const CString& text) const { return zyr::MeasureText(m_dc, text, m_painter.Is_EMF()); }
 
     // The escapement, as seen on the page, of a text that runs from one point to another.
@@ -247,7 +247,8 @@ private:
             return FromMiddle(0.0, out);
 
         const int clearance = m_placement.side == InLine ? m_sheet.format.textHeight / 4 : 0;
-        const double beyond = m_length * 0.5 + std::abs(InwardReach(m_placement.end)) + m_textWidth / 2 + clearance;
+        const int halfText = m_textWidth / 2;
+        const double beyond = m_length * 0.5 + std::abs(InwardReach(m_placement.end)) + halfText + clearance;
         return FromMiddle(int{m_placement.end} * beyond, out);
     }
 

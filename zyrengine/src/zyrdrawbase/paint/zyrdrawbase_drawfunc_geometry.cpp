@@ -54,9 +54,9 @@ void SortChain(CArray<double>& coordinates, int order)
 {
     // Unlike <, weak_order stays an ordering when a value is not a number.
     if (order == Ascending)
-        std::ranges::sort(coordinates, [](double a, double b) { return std::weak_order(a, b) < 0; });
+        std::ranges::sort(coordinates, [](double a, double b) { return std::is_lt(std::weak_order(a, b)); });
     else if (order == Descending)
-        std::ranges::sort(coordinates, [](double a, double b) { return std::weak_order(a, b) > 0; });
+        std::ranges::sort(coordinates, [](double a, double b) { return std::is_gt(std::weak_order(a, b)); });
 }
 
 CString LengthText(double length, int decimals, double factor)

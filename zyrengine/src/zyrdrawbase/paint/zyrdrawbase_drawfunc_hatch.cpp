@@ -47,8 +47,8 @@ public:
 private:
     bool IsTooFine() const
     {
-        const double columns = static_cast<double>(m_box.Width() / m_spacing + 1);
-        const double rows = static_cast<double>(m_box.Height() / m_spacing + 1);
+        const double columns = static_cast<double>(m_box.Width()) / m_spacing + 1;
+        const double rows = static_cast<double>(m_box.Height()) / m_spacing + 1;
         return (m_pattern.mark == HatchMark::None ? columns + rows : columns * rows) > kMaxRepeats;
     }
 

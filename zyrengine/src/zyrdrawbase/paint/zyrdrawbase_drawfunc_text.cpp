@@ -6,6 +6,7 @@
 #include "zyrdrawbase/paint/paint_objects.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,9 @@ public:
           m_isKnown(anchor >= zyr::TextAnchor::LeftTop && anchor <= zyr::TextAnchor::RightBottom)
     {
         // The anchors are numbered down the three columns of the box.
-        const int index = m_isKnown ? static_cast<int>(anchor) - 1 : 0;
-        m_widthShare = 0.5 * (index / 3);
-        m_heightShare = 0.5 * (index % 3);
+        const std::div_t cell = std::div(m_isKnown ? static_cast<int>(anchor) - 1 : 0, 3);
+        m_widthShare = 0.5 * cell.quot;
+        m_heightShare = 0.5 * cell.rem;
     }
 
     // A step along the text line and down across it.
