@@ -64,7 +64,7 @@ CString NumberTexts::Get_ScientificForm(int form, int width, double value, bool 
         return ZeroText(form, width, withSign);
 
     const auto [tenths, exponent] = *digits;
-    const CString mantissa = Format(L"%d.%d", tenths / 10, tenths % 10);
+    CString mantissa = Format(L"%d.%d", tenths / 10, tenths % 10);
     if (form != ShortExponent && form != TwoDigitExponent)
         return mantissa;
     if (form == ShortExponent && std::abs(exponent) >= 10 && (width == 6 || width == 7))
