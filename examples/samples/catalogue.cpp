@@ -3,6 +3,8 @@
 #include "samples/catalogue.h"
 
 #include "graphics/metafile.h"
+#include "graphics/recording.h"
+#include "zyrdrawbase/model/zyrdrawbase_drawctrl.h"
 
 #include <algorithm>
 
@@ -34,10 +36,25 @@ CanvasSettings Canvas::Settings() const
             .areaRatio = 0.8};
 }
 
+void Canvas::Keep(const CZyrDrawBase_DrawCtrl& drawer) const
+{
+    if (model)
+        model->Copy(&drawer);
+}
+
 bool Sample::Draw(CDC& dc, bool metafile) const
 {
     Alteration none = Alteration::None();
     return draw({&dc, CRect({}, size), metafile}, none);
+}
+
+bool Sample::FillModel(CZyrDrawBase_DrawCtrl& model) const
+{
+    DiscardingDC dc(TextMetrics::Real);
+    Alteration none = Alteration::None();
+    const bool isDrawn = draw({.dc = &dc, .rect = CRect({}, size), .model = &model}, none);
+    model.SetCDC(nullptr);
+    return isDrawn && model.Get_FinalEntityNum() > 0;
 }
 
 const std::vector<Sample>& Catalogue()

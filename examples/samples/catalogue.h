@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDC;
+class CZyrDrawBase_DrawCtrl;
 
 namespace zyr::samples {
 
@@ -19,9 +20,12 @@ struct Canvas {
     CDC* dc = nullptr;
     CRect rect;
     bool metafile = false;
+    CZyrDrawBase_DrawCtrl* model = nullptr; ///< when set, it asks for a copy of the drawer's units and formats
 
     /// The settings of a typical host, for records in millimetres.
     CanvasSettings Settings() const;
+    /// Hands a finished drawing over to `model`. Samples that do so can be opened in the viewer.
+    void Keep(const CZyrDrawBase_DrawCtrl& drawer) const;
 };
 
 struct Sample {
@@ -34,6 +38,8 @@ struct Sample {
     std::string Path() const { return family + "/" + name; }
     /// Draws the record as it is, at the sample's size.
     bool Draw(CDC& dc, bool metafile = false) const;
+    /// Fills an empty model with the sample's units and formats. False for a sample that does not hand them over.
+    bool FillModel(CZyrDrawBase_DrawCtrl& model) const;
 };
 
 /// All samples, by family and name.
@@ -72,7 +78,13 @@ public:
         const auto draw = [entry](const Canvas& canvas, Record& input) {
             Drawer drawer;
             drawer.Set_Canvas(canvas.Settings());
-            return (drawer.*entry)(canvas.dc, input);
+            bool isDrawn = true;
+            if constexpr (std::is_void_v<Result>)
+                (drawer.*entry)(canvas.dc, input);
+            else
+                isDrawn = static_cast<bool>((drawer.*entry)(canvas.dc, input));
+            canvas.Keep(drawer);
+            return isDrawn;
         };
         Add(std::move(name), std::move(record), draw, size);
     }
