@@ -3,6 +3,7 @@
 #include "base/zyrbase_tool.h"
 #include "graphics/dc.h"
 #include "samples/catalogue.h"
+#include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/section/zyrdrawbase_sectionfunc.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void AddColumns(const Family& section)
     };
     for (const auto& [name, record] : columns)
         section.Add(std::string("direct_column_") + name, record, column(0, SectionAxes));
-    section.Add("direct_column_general", CornerColumn(), column(0.6, SectionAndPrincipalAxes));
+    section.Add("direct_column_general", CornerColumn(), column(Radians(45), SectionAndPrincipalAxes));
 }
 
 void AddRowMembers(const Family& section)

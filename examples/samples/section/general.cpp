@@ -174,12 +174,27 @@ void AddSteelReinforced(const Family& section)
                 }));
 }
 
+/// A pier by its own polygons, which count from the reference point.
+ZYR_GSEC_SHAPE_D HollowPier()
+{
+    return Centred({.nSectKind = Regular,
+                    .strShape = L"GEN",
+                    .arOutPoly = {Symmetric({{1200, -900}, {1500, -600}, {1500, 600}, {1200, 900}})},
+                    .arInPoly = {Symmetric({{1000, -500}, {1000, 500}})}});
+}
+
 const Family kGeneral("section", [](const Family& section) {
     AddBuiltUp(section);
     AddGirders(section);
     AddSteelReinforced(section);
     section.Add("general_regular_outlined", BySizes(Regular, L"H", {400, 200, 8, 13}),
                 General([](ZYRDRAW_SECT_OPTION& option) { option.bFillShape = false; }));
+    section.Add("general_polygons_fixed_size", HollowPier(), General([](ZYRDRAW_SECT_OPTION& option) {
+                    option.bFixedSize = true;
+                    option.dFixedHeight = 2400;
+                    option.dFixedWidth = 3600;
+                    option.nAxisMode = 1;
+                }));
 });
 
 } // namespace

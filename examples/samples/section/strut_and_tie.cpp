@@ -105,7 +105,7 @@ void AddCorners(const Family& section, const std::string& name, Corner::MomentTy
     const Corner haunched = HaunchedCorner(momentType, Corner::ByGeometry);
     const Corner at45 = HaunchedCorner(momentType, Corner::At45Degrees);
     section.Add(name + "_model", haunched, CornerView(CornerDrawer::ModelView));
-    section.Add(name + "_struts", haunched, CornerView(CornerDrawer::StrutView));
+    section.Add(name + "_struts", haunched, CornerView(CornerDrawer::StrutView), {1200, 1000});
     section.Add(name + "_rebar", plain, CornerView(CornerDrawer::RebarView));
     section.Add(name + "_outline", haunched, CornerView(CornerDrawer::OutlineView, false, true));
     section.Add(name + "_model_45", at45, CornerView(CornerDrawer::SmallModelView, true));

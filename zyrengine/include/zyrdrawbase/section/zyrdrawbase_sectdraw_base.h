@@ -41,7 +41,7 @@ protected:
     enum TextKey { HorizontalAxisName = 1, VerticalAxisName = 2, RightNumbers = 3, LeftNumbers = 4, Label = 5 };
 
     /// Dimensions run rightward or upward, so one format puts a level one above and an upright one on the left.
-    /// Keys from 13 up have a format only in the drawers that define them.
+    /// Keys from 13 up have a format only in the drawers that define them; for "Flipped" see `FlippedTextFormat`.
     enum DimensionKey {
         FarAbove = 1,
         FarBelow = 2,
@@ -54,11 +54,11 @@ protected:
         OnPoints = 13,
         CloseAbove = 15,
         CloseLeft = CloseAbove,
-        FarLeftTextInside = 21,
-        FarRightTextInside = 22,
-        NearLeftTextInside = 23,
-        NearRightTextInside = 24,
-        CloseBelowTextInside = 26,
+        FarLeftFlipped = 21,
+        FarRightFlipped = 22,
+        NearLeftFlipped = 23,
+        NearRightFlipped = 24,
+        CloseBelowFlipped = 26,
     };
 
     /// The flow of every entry point. `makeSection` fits the paper and adds the units, or returns false.
@@ -69,8 +69,8 @@ protected:
     void SetGirderDimensionFormats();
     /// The styled format for a thickness that is dimensioned across its plate.
     T_ZYR_DIMENSION_FORMAT OnPointsFormat() const;
-    /// The styled format with its text, if that stands beside the line, on the side of the section.
-    T_ZYR_DIMENSION_FORMAT TextInsideFormat() const;
+    /// The styled format with its text, if that stands beside the line, below a level line and right of an upright one.
+    T_ZYR_DIMENSION_FORMAT FlippedTextFormat() const;
 
     /// One unit for the polygons, if there are any: under `fillKey` when the options fill, else as outlines.
     void AddPolygons(const ZYRDRAW_SECT_OPTION& option, const zyr::SectionPolygons& polygons, DrawKey fillKey);

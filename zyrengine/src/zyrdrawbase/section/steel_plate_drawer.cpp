@@ -2,7 +2,9 @@
 
 #include "zyrdrawbase/section/steel_plate_drawer.h"
 
-#include <ranges>
+#include "bar_layers.h"
+
+#include <algorithm>
 
 namespace zyr {
 namespace {
@@ -14,8 +16,8 @@ CArray<T_ZYR_POINT> Symmetric(const CArray<T_ZYR_POINT>& rightSide, std::optiona
     outline.Append(rightSide);
     if (apex)
         outline.Add(*apex);
-    for (const T_ZYR_POINT& point : rightSide | std::views::reverse)
-        outline.Add({-point.x, point.y});
+    for (int i = rightSide.GetUpperBound(); i >= 0; --i)
+        outline.Add({-rightSide[i].x, rightSide[i].y});
     return outline;
 }
 
@@ -65,9 +67,9 @@ auto SteelPlateDrawer::Stations(double y) const -> Points
 void SteelPlateDrawer::AddPlate(double bottom)
 {
     Points outline = Stations(bottom);
-    const Points upperFace = Stations(bottom + m_strip.DrawnPlate());
-    for (const T_ZYR_POINT& point : upperFace | std::views::reverse)
-        outline.Add(point);
+    Points upperFace = Stations(bottom + m_strip.DrawnPlate());
+    std::ranges::reverse(upperFace);
+    outline.Append(upperFace);
     AddPolygon(m_nKeyConcreteThin, std::move(outline));
 }
 
@@ -79,10 +81,7 @@ void SteelPlateDrawer::AddBreakMarks(double top)
         const Points path{{x, -2 * size},     {x, m_strip.DrawnPlate()}, {x, middle - size / 2},
                           {x - size, middle}, {x + size, middle},        {x, middle + size / 2},
                           {x, top},           {x, top + 2 * size}};
-        T_ZYR_LINE_R_GROUP lines;
-        for (int i = 1; i < path.GetSize(); ++i)
-            lines.Add({path[i - 1], path[i]});
-        AddUnit(m_nKeyConcreteThin, std::move(lines));
+        AddUnit(m_nKeyConcreteThin, EdgesOf(path));
     }
 }
 

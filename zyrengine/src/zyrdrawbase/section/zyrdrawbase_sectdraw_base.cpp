@@ -81,14 +81,14 @@ void CZyrDrawBase_SectDraw_Base::SetTextFormats()
 void CZyrDrawBase_SectDraw_Base::SetGirderDimensionFormats()
 {
     constexpr DimensionOffsets kClose{0.15, 0.25, 0.25};
-    T_ZYR_DIMENSION_FORMAT textInside = TextInsideFormat();
-    textInside.dimOption = false;
-    textInside.dimType2 = TextPlacement::FarBeyondSecond;
+    T_ZYR_DIMENSION_FORMAT flipped = FlippedTextFormat();
+    flipped.dimOption = false;
+    flipped.dimType2 = TextPlacement::FarBeyondSecond;
 
     m_dimensionFormats[CloseAbove] = WithOffsets(StyledDimensionFormat(), kClose);
     m_dimensionFormats[OnPoints] = OnPointsFormat();
-    m_dimensionFormats[NearRightTextInside] = WithOffsets(textInside, -NearRow());
-    m_dimensionFormats[CloseBelowTextInside] = WithOffsets(textInside, -kClose);
+    m_dimensionFormats[NearRightFlipped] = WithOffsets(flipped, -NearRow());
+    m_dimensionFormats[CloseBelowFlipped] = WithOffsets(flipped, -kClose);
 }
 
 T_ZYR_DIMENSION_FORMAT CZyrDrawBase_SectDraw_Base::OnPointsFormat() const
@@ -96,7 +96,7 @@ T_ZYR_DIMENSION_FORMAT CZyrDrawBase_SectDraw_Base::OnPointsFormat() const
     return WithOffsets(WithFallback(StyledDimensionFormat(), TextPlacement::FarBeyondSecond), {});
 }
 
-T_ZYR_DIMENSION_FORMAT CZyrDrawBase_SectDraw_Base::TextInsideFormat() const
+T_ZYR_DIMENSION_FORMAT CZyrDrawBase_SectDraw_Base::FlippedTextFormat() const
 {
     T_ZYR_DIMENSION_FORMAT format = StyledDimensionFormat();
     if (HasDotEnds())

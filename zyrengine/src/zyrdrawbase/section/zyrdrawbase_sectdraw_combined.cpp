@@ -57,11 +57,11 @@ bool Drawer::Draw_Combined(CDC* dc, const ZYRDRAW_SECT_OPTION& option, const ZYR
 void Drawer::Set_EntityFormat()
 {
     CZyrDrawBase_SectDraw_Base::Set_EntityFormat();
-    const T_ZYR_DIMENSION_FORMAT textInside = TextInsideFormat();
-    m_dimensionFormats[FarLeftTextInside] = WithOffsets(textInside, FarRow());
-    m_dimensionFormats[FarRightTextInside] = WithOffsets(textInside, -FarRow());
-    m_dimensionFormats[NearLeftTextInside] = WithOffsets(textInside, NearRow());
-    m_dimensionFormats[NearRightTextInside] = WithOffsets(textInside, -NearRow());
+    const T_ZYR_DIMENSION_FORMAT flipped = FlippedTextFormat();
+    m_dimensionFormats[FarLeftFlipped] = WithOffsets(flipped, FarRow());
+    m_dimensionFormats[FarRightFlipped] = WithOffsets(flipped, -FarRow());
+    m_dimensionFormats[NearLeftFlipped] = WithOffsets(flipped, NearRow());
+    m_dimensionFormats[NearRightFlipped] = WithOffsets(flipped, -NearRow());
     m_dimensionFormats[OnPoints] = OnPointsFormat();
 }
 
@@ -92,7 +92,7 @@ void Drawer::DimensionLyingMember(const ZYR_GSEC_BOX& box, const Member& member,
     const T_ZYR_POINT leftEnd{box.CenterX() - member.depth / 2, box.minY};
     AddSizes({
         Level(L"H", leftEnd, member.depth, FarBelow),
-        Upright(L"B", {box.maxX, bottom}, member.width, NearRightTextInside),
+        Upright(L"B", {box.maxX, bottom}, member.width, NearRightFlipped),
         Upright(L"tw", {box.minX, bottom + webRise}, member.web, NearLeft),
         Level(L"tf", leftEnd, member.flange, NearBelow),
     });
@@ -106,7 +106,7 @@ void Drawer::DimensionFirstMember(const Assembly& section, double bottom, const 
     AddSizes({
         LevelAbout(L"B'", {box.CenterX(), widthKey == NearAbove ? box.maxY : box.minY}, member.width, widthKey),
         Upright(L"H'", {box.minX, bottom}, member.depth, NearLeft),
-        Upright(L"tf'", {box.maxX, bottom + at.flangeUnderside}, member.flange, NearRightTextInside),
+        Upright(L"tf'", {box.maxX, bottom + at.flangeUnderside}, member.flange, NearRightFlipped),
         LevelAbout(webSymbol, {box.CenterX(), bottom + at.web}, member.web, OnPoints),
     });
 }
@@ -138,7 +138,7 @@ void Drawer::DimensionStack(const Assembly& section, const Stations& upper, cons
         Upright(L"C", {box.minX, upperBottom - gap}, gap, NearLeft),
         LevelAbout(L"B", {box.CenterX(), box.minY}, second.width, NearBelow),
         Upright(L"H", {box.minX, box.minY}, second.depth, NearLeft),
-        Upright(L"tf", {box.maxX, box.minY + lower.flangeUnderside}, second.flange, NearRightTextInside),
+        Upright(L"tf", {box.maxX, box.minY + lower.flangeUnderside}, second.flange, NearRightFlipped),
         LevelAbout(L"tw", {box.CenterX(), box.minY + lower.web}, second.web, OnPoints),
     });
 }

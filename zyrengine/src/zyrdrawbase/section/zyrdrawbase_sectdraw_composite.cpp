@@ -209,14 +209,14 @@ void Drawer::DimensionRibs(const ZYR_GSEC_SHAPE_D& shape, const Boxes& boxes)
     if (const BoxFlange top = BoxFlange::Top(shape); top.HasRibs()) {
         const double tips = boxes.girder.maxY - top.thickness - top.ribHeight;
         AddSizes({
-            Upright(L"Hr1", {right, tips}, top.ribHeight, NearRightTextInside),
-            LevelAbout(L"tr1", {middle + top.MiddleRibOffset(), tips}, top.ribThickness, CloseBelowTextInside),
+            Upright(L"Hr1", {right, tips}, top.ribHeight, NearRightFlipped),
+            LevelAbout(L"tr1", {middle + top.MiddleRibOffset(), tips}, top.ribThickness, CloseBelowFlipped),
         });
     }
     if (const BoxFlange bottom = BoxFlange::Bottom(shape); bottom.HasRibs()) {
         const double roots = boxes.girder.minY + bottom.thickness, tips = roots + bottom.ribHeight;
         AddSizes({
-            Upright(L"Hr2", {right, roots}, bottom.ribHeight, NearRightTextInside),
+            Upright(L"Hr2", {right, roots}, bottom.ribHeight, NearRightFlipped),
             LevelAbout(L"tr2", {middle + bottom.MiddleRibOffset(), tips}, bottom.ribThickness, CloseAbove),
         });
     }

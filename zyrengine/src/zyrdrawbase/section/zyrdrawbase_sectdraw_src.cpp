@@ -55,8 +55,8 @@ void Drawer::Set_EntityFormat()
 {
     CZyrDrawBase_SectDraw_Base::Set_EntityFormat();
     m_dimensionFormats[CloseAbove] = WithOffsets(StyledDimensionFormat(), {0.25, 0.5, 0.5});
-    m_dimensionFormats[FarLeftTextInside] = WithOffsets(TextInsideFormat(), FarRow());
-    m_dimensionFormats[FarRightTextInside] = WithOffsets(TextInsideFormat(), -FarRow());
+    m_dimensionFormats[FarLeftFlipped] = WithOffsets(FlippedTextFormat(), FarRow());
+    m_dimensionFormats[FarRightFlipped] = WithOffsets(FlippedTextFormat(), -FarRow());
     m_dimensionFormats[OnPoints] = OnPointsFormat();
 }
 
