@@ -108,7 +108,7 @@ const Family kSections("steel", [](const Family& steel) {
         {"h_unequal_symbols", {Shape(L"H", {600, 250, 12, 20, 350, 28}), 13, kDistances}},
         {"h_check_points", {.sect = CheckedBeam(), .dimensions = false, .fill = false}},
         {"channel", {Shape(L"C", {250, 90, 9, 13, 0, 0, 14}), 11, kDistances}},
-        {"channel_turned", {.sect = Shape(L"C", {250, 90, 9, 13, 0, 0, 14}), .axisMode = NoAxes, .angle = -90}},
+        {"channel_turned", {.sect = Shape(L"C", {250, 90, 9, 13, 0, 0, 14}), .axisMode = NoAxes, .angle = 90}},
         {"angle", {Shape(L"L", {150, 100, 12, 12}), 14}},
         {"tee", {Shape(L"T", {200, 200, 8, 13})}},
         {"box", {Shape(L"B", {400, 300, 12, 16})}},

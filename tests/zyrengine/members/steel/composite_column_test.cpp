@@ -100,6 +100,17 @@ TEST_F(EncasedColumn, RoundColumnWithAFilledPipeHasAtLeastTwoStuds)
     ExpectStuds({{{0, 200}, 0}, {{0, -200}, 180}});
 }
 
+TEST_F(EncasedColumn, RowOfStudsEndsAtTenThousand)
+{
+    column.studFlange.count = 10'000;
+    Draw();
+    const std::size_t atTheLimit = Units(drawer).size();
+
+    column.studFlange.count = 10'001;
+    Draw();
+    EXPECT_EQ(Units(drawer).size(), atTheLimit);
+}
+
 TEST_F(EncasedColumn, WithoutBarLayersThereAreBarsButNoTieOrCover)
 {
     column.sectConc.arMainBar.RemoveAll();

@@ -13,6 +13,8 @@ public:
 
     /// Dots at the ends and the figure beside the line; else arrows, and the figure in the line.
     bool HasDots() const { return m_code == 1 || m_code == 3 || m_code == 11 || m_code == 13; }
+    /// Symbols such as "tw" in place of figures.
+    bool HasSymbols() const { return m_code == 3 || m_code == 4 || m_code == 13 || m_code == 14; }
     /// Figures of half width, which a metafile never has.
     bool IsNarrow(bool metafile) const { return !metafile && (m_code == 1 || m_code == 2 || m_code == 12); }
 

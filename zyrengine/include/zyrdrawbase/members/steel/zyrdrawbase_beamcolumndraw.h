@@ -12,6 +12,9 @@
 ///     dimLevel   kOverallSizes leaves out the thicknesses; kWidthOnly leaves a solid rectangle its width alone
 ///     drawKind   1, 3, 11 and 13 end dimensions in dots, others in arrows; 3, 4, 13 and 14 write symbols such as "tw"
 ///                for figures; 11 to 14 move a figure that does not fit beyond the end of its dimension
+///
+/// For two "CC" channels back to back, give half a channel's width as `dCentroidX`: the height is then dimensioned on
+/// the pair's left edge.
 class CZyrDrawBase_BeamColumnDraw : public CZyrDrawBase_Common {
 public:
     static constexpr int kCentroidDistances = 4;
@@ -128,7 +131,6 @@ private:
 
     static DrawKey BodyKey(const ZYRDRAW_SECT& sect, bool fill);
     ZYR_GSEC_BOX DrawPolygonOutline(const ZYRDRAW_SECT& sect, const T_ZYR_POINT& corner, bool fill);
-    void AddPolygons(DrawKey key, const zyr::SectionPolygons& polygons);
 
     bool HasDetails() const { return m_nDimLevel != kOverallSizes; }
     double DetailRoom() const { return HasDetails() ? 2 : 1; }

@@ -15,16 +15,7 @@ enum DrawKey {
     Dotted = 9,
 };
 
-/// Named by the side of a dimension that runs upward; for one that runs rightward, left is above.
-enum DimensionKey {
-    FarLeft = 1,
-    FarRight = 2,
-    Left = 3,
-    Right = 4,
-    FineLeft = 5,
-    FineRight = 6,
-    FineRightReversed = 7,
-    Leader = 8,
-};
+/// The dimension format that follows those of `steel_member::TierKey`.
+inline constexpr int kLeader = 8;
 
 } // namespace zyr::web_opening

@@ -2,17 +2,16 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_beamcolumndraw.h"
 
-#include "base/zyrbase_tool.h"
 #include "framework/convert.h"
-#include "zyrdrawbase/frame/dimension_style.h"
-#include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/frame/section_axes.h"
-#include "zyrdrawbase/members/steel/steel_section_aids.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace zyr;
+using namespace zyr::steel_member;
 
 void CZyrDrawBase_BeamColumnDraw::Draw_Section(CDC* dc, const ZYRDRAW_SECT& sect, bool shape, bool dimensions,
                                                bool fill, bool checkPoints, bool fit, bool axes, double angle)
@@ -24,8 +23,8 @@ void CZyrDrawBase_BeamColumnDraw::Draw_Section(CDC* dc, const ZYRDRAW_SECT& sect
     if (checkPoints)
         Draw_ChkPoint(sect);
     if (axes)
-        Draw_AxisYZ_Tavik(steel_section::AxisWidth(sect), sect.dDim[0], sect.dCentroidX, sect.dCentroidY, true);
-    FitAndDraw(steel_section::MarginsOf(sect));
+        Draw_AxisYZ_Tavik(AxisWidth(sect), sect.dDim[0], sect.dCentroidX, sect.dCentroidY, true);
+    FitAndDraw(MarginsOf(sect));
 }
 
 void CZyrDrawBase_BeamColumnDraw::Draw_Shape(const ZYRDRAW_SECT& sect, const ShapeOptions& options)
@@ -55,16 +54,15 @@ void CZyrDrawBase_BeamColumnDraw::Set_EntityFormat()
 
 void CZyrDrawBase_BeamColumnDraw::SetDrawFormat()
 {
-    constexpr COLORREF kLilac = 0xFFD2EB, kBlue = 0xFA0000, kRed = 0x0000FA, kGreen = 0x00B400;
     const COLORREF background = CanvasColor(CanvasRole::Background);
     const COLORREF concrete = CanvasColor(CanvasRole::Concrete);
     const COLORREF steel = CanvasColor(CanvasRole::Steel);
     const COLORREF line = CanvasColor(CanvasRole::Line);
     const COLORREF centreLine = CanvasColor(CanvasRole::CentreLine);
-    const steel_section::Pens pens{m_nTextHeight};
+    const Pens pens{m_nTextHeight};
 
     m_drawFormats[AxisLine] = pens.Unfilled(line, kWhite);
-    m_drawFormats[CentroidLine] = pens.Filled(0x0000FF, kLilac, DotLine);
+    m_drawFormats[CentroidLine] = pens.Filled(kRed, kLilac, DotLine);
     m_drawFormats[Blank] = pens.Filled(line, background);
     m_drawFormats[ConcreteBody] = pens.Filled(line, concrete);
     m_drawFormats[SteelBody] = pens.Filled(line, steel);
@@ -73,14 +71,14 @@ void CZyrDrawBase_BeamColumnDraw::SetDrawFormat()
     m_drawFormats[Outline] = pens.Unfilled(line, concrete, SolidLine, m_nPenWidth);
     m_drawFormats[CheckPoint] = pens.Filled(line, CanvasColor(CanvasRole::Mark), SolidLine, m_nPenWidth);
     m_drawFormats[CentroidCircle] = pens.Unfilled(CanvasColor(CanvasRole::Fixed), background);
-    m_drawFormats[DottedBlue] = pens.Unfilled(kBlue, centreLine, DotLine);
-    m_drawFormats[DottedRed] = pens.Unfilled(kRed, centreLine, DotLine);
-    m_drawFormats[HeavyBlue] = pens.Filled(kBlue, kBlue, SolidLine, 3);
-    m_drawFormats[HeavyRed] = pens.Filled(kRed, kRed, SolidLine, 3);
-    m_drawFormats[DashedGrey] = pens.Unfilled(0x666666, background, DashLine);
-    m_drawFormats[Purple] = pens.Unfilled(0xC800C8, background);
-    m_drawFormats[Green] = pens.Unfilled(kGreen, background);
-    m_drawFormats[DashedGreen] = pens.Unfilled(kGreen, background, DashLine);
+    m_drawFormats[DottedBlue] = pens.Unfilled(kResultBlue, centreLine, DotLine);
+    m_drawFormats[DottedRed] = pens.Unfilled(kResultRed, centreLine, DotLine);
+    m_drawFormats[HeavyBlue] = pens.Filled(kResultBlue, kResultBlue, SolidLine, 3);
+    m_drawFormats[HeavyRed] = pens.Filled(kResultRed, kResultRed, SolidLine, 3);
+    m_drawFormats[DashedGrey] = pens.Unfilled(kDarkGrey, background, DashLine);
+    m_drawFormats[Purple] = pens.Unfilled(kStudPurple, background);
+    m_drawFormats[Green] = pens.Unfilled(kDeckGreen, background);
+    m_drawFormats[DashedGreen] = pens.Unfilled(kDeckGreen, background, DashLine);
     m_drawFormats[DottedCentreLine] = pens.Unfilled(centreLine, centreLine, DotLine);
 }
 
@@ -92,14 +90,14 @@ void CZyrDrawBase_BeamColumnDraw::SetTextFormat()
     m_textFormats[VerticalAxisName] = TextFormat(line, height, TextAnchor::CentreMiddle);
     m_textFormats[RightPointNumber] = TextFormat(line, height, TextAnchor::LeftBottom);
     m_textFormats[LeftPointNumber] = TextFormat(line, height, TextAnchor::RightBottom);
-    m_textFormats[CentreLabel] = TextFormat(steel_section::kCentreLabelGrey, height, m_nTextAnchor);
+    m_textFormats[CentreLabel] = TextFormat(kLabelGrey, height, m_nTextAnchor);
     m_textFormats[HangingText] = TextFormat(line, height, TextAnchor::CentreTop);
     m_textFormats[RightAlignedText] = TextFormat(line, height, TextAnchor::RightMiddle);
     m_textFormats[Heading] = TextFormat(line, Truncate(height * 1.5), TextAnchor::CentreMiddle);
     m_textFormats[UprightHeading] = TextFormat(line, Truncate(height * 1.5), TextAnchor::CentreMiddle, 900);
-    m_textFormats[GreyNote] = TextFormat(0x666666, Truncate(height * 1.2), TextAnchor::CentreMiddle);
-    m_textFormats[BlueNote] = TextFormat(0xFF0000, height, TextAnchor::LeftTop);
-    m_textFormats[RedNote] = TextFormat(0x0000FF, height, TextAnchor::LeftTop);
+    m_textFormats[GreyNote] = TextFormat(kDarkGrey, Truncate(height * 1.2), TextAnchor::CentreMiddle);
+    m_textFormats[BlueNote] = TextFormat(kBlue, height, TextAnchor::LeftTop);
+    m_textFormats[RedNote] = TextFormat(kRed, height, TextAnchor::LeftTop);
 }
 
 void CZyrDrawBase_BeamColumnDraw::SetDimmFormat()
@@ -110,7 +108,7 @@ void CZyrDrawBase_BeamColumnDraw::SetDimmFormat()
     plain.isNarrow = style.IsNarrow(m_painter.Is_EMF());
 
     T_ZYR_DIMENSION_FORMAT styled = style.Format(CanvasColor(CanvasRole::Line), m_nTextHeight, m_painter.Is_EMF());
-    const double gap = style.HasDots() || m_nAxisStyle == AxisLines ? 0.75 : 0.5;
+    const double gap = ExtensionGap(style, m_nAxisStyle);
     const DimensionOffsets far{gap, 2.0, 0.5};
     const DimensionOffsets near{gap, 0.5, 0.5};
     m_dimensionFormats[FarAbove] = WithOffsets(styled, far);
@@ -118,9 +116,7 @@ void CZyrDrawBase_BeamColumnDraw::SetDimmFormat()
     m_dimensionFormats[NearAbove] = WithOffsets(styled, near);
     m_dimensionFormats[NearBelow] = WithOffsets(styled, -near);
 
-    styled.arrowLength = styled.arrowWidth = 2.0;
-    styled.dimOption = true;
-    styled.dimType2 = TextPlacement::FarBeyondSecond;
+    styled = ThicknessDimension(styled, 2.0, 2.0, TextPlacement::FarBeyondSecond);
     m_dimensionFormats[DetailAbove] = WithOffsets(styled, kNearDimension);
     m_dimensionFormats[DetailBelow] = WithOffsets(styled, -kNearDimension);
     styled.dimType2 = TextPlacement::FarBeyondFirst;
@@ -135,7 +131,7 @@ void CZyrDrawBase_BeamColumnDraw::SetDimmFormat()
 
 bool CZyrDrawBase_BeamColumnDraw::IsDimMark() const
 {
-    return m_nDrawKind == 3 || m_nDrawKind == 4 || m_nDrawKind == 13 || m_nDrawKind == 14;
+    return DimensionStyle(m_nDrawKind).HasSymbols();
 }
 
 void CZyrDrawBase_BeamColumnDraw::ChangeDimDirection(T_ZYR_DIMENSION_R& dimension)
@@ -182,31 +178,17 @@ ZYR_GSEC_BOX CZyrDrawBase_BeamColumnDraw::Draw_Shape_Sect_vCirc(const ZYRDRAW_SE
 ZYR_GSEC_BOX CZyrDrawBase_BeamColumnDraw::DrawPolygonOutline(const ZYRDRAW_SECT& sect, const T_ZYR_POINT& corner,
                                                              bool fill)
 {
-    SectionPolygons outer, inner;
-    ZYR_GSEC_BOX box;
-    CZyrBase_Tool::Get_SectionPolygonData16(sect.strShape, sect.dDim, outer, inner, box, corner.x, corner.y, false,
-                                            sect.nOption1, sect.nOption2);
-    AddPolygons(BodyKey(sect, fill), outer);
-    if (!inner.IsEmpty())
-        AddPolygons(fill ? Blank : Outline, inner);
+    auto [outer, holes, box] = OutlinesOf(sect, corner);
+    AddUnit(BodyKey(sect, fill), std::move(outer));
+    if (!holes.items.IsEmpty())
+        AddUnit(fill ? Blank : Outline, std::move(holes));
     return box;
-}
-
-void CZyrDrawBase_BeamColumnDraw::AddPolygons(DrawKey key, const SectionPolygons& polygons)
-{
-    T_ZYR_POLYGON_R_GROUP group;
-    for (const ZYR_GSEC_POLYGON& polygon : polygons) {
-        T_ZYR_POLYLINE_R outline;
-        ConvertToCalcBase_PolyData(polygon, outline);
-        group.Add(std::move(outline));
-    }
-    AddUnit(key, std::move(group));
 }
 
 void CZyrDrawBase_BeamColumnDraw::Draw_ChkPoint(const ZYRDRAW_SECT& sect)
 {
     const double size = sect.strShape == L"GEN" ? sect.dGenHeight + sect.dGenWidth : sect.dDim[0] + sect.dDim[1];
-    AddCheckPoints(*this, steel_section::PointsOf(sect.arChkPoint), size,
+    AddCheckPoints(*this, PointsOf(sect.arChkPoint), size,
                    {.markSize = m_nMarkSize,
                     .textHeight = m_nTextHeight,
                     .tolerance = m_dTolerance,
@@ -230,8 +212,7 @@ void CZyrDrawBase_BeamColumnDraw::Draw_Centroid(double width, double height, dou
 bool CZyrDrawBase_BeamColumnDraw::ConvertToCalcBase_PolyData(const ZYRDRAW_GSEC_POLYGON& polygon,
                                                              T_ZYR_POLYLINE_R& polyline)
 {
-    polyline.points = steel_section::PointsOf(polygon.arVertex);
-    return true;
+    return ConvertToPolylineData(polygon, polyline);
 }
 
 bool CZyrDrawBase_BeamColumnDraw::ConvertToCalcBase_SectData(const ZYR_GSEC_SHAPE_D& source, ZYRDRAW_SECT& target)

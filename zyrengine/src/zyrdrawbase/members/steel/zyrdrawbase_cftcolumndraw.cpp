@@ -2,10 +2,11 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_cftcolumndraw.h"
 
-#include "zyrdrawbase/members/steel/steel_section_aids.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 
 using namespace zyr;
-using namespace zyr::steel_section;
+using namespace zyr::steel_member;
 
 namespace {
 
@@ -35,16 +36,16 @@ void CZyrDrawBase_CFTColumnDraw::Set_EntityFormat()
     m_nAxisKey = {AxisLine, NeutralLine, HorizontalAxisName, VerticalAxisName, CentreLabel};
 
     m_drawFormats[AxisLine] = pens.Unfilled(line, kWhite);
-    m_drawFormats[NeutralLine] = pens.Filled(0x0000FF, steel, DotLine);
+    m_drawFormats[NeutralLine] = pens.Filled(kRed, steel, DotLine);
     m_drawFormats[Core] = pens.Filled(line, CanvasColor(CanvasRole::Concrete));
     m_drawFormats[Tube] = pens.Filled(line, steel);
     m_drawFormats[CentroidCircle] = pens.Unfilled(CanvasColor(CanvasRole::Fixed), CanvasColor(CanvasRole::Background));
 
     m_textFormats[HorizontalAxisName] = TextFormat(line, m_nTextHeight, TextAnchor::CentreMiddle);
     m_textFormats[VerticalAxisName] = TextFormat(line, m_nTextHeight, TextAnchor::CentreMiddle);
-    m_textFormats[CentreLabel] = TextFormat(kCentreLabelGrey, m_nTextHeight, m_nTextAnchor);
+    m_textFormats[CentreLabel] = TextFormat(kLabelGrey, m_nTextHeight, m_nTextAnchor);
 
-    SetColumnDimensionFormats(*this, line, m_nTextHeight);
+    SetDimensionTiers(*this, line, m_nTextHeight, kMiddleDimension);
 }
 
 bool CZyrDrawBase_CFTColumnDraw::Draw_Section_Stl(const T_ZYR_POINT& centre, const ZYRDRAW_SECT& sect, bool dimensions,
@@ -74,10 +75,10 @@ bool CZyrDrawBase_CFTColumnDraw::Draw_Section_Stl_B(const T_ZYR_POINT& centre, c
     if (dimensions) {
         const double left = centre.x - width / 2, right = centre.x + width / 2;
         const double bottom = centre.y - depth / 2, top = centre.y + depth / 2;
-        DrawDimension({left, bottom}, {right, bottom}, false, NearBelow);
-        DrawDimension({left, bottom}, {left, top}, true, NearAbove);
-        DrawDimension({right - web, centre.y}, {right, centre.y}, false, NearAbove);
-        DrawDimension({centre.x, top - flange}, {centre.x, top}, true, NearAbove);
+        DrawDimension({left, bottom}, {right, bottom}, false, FineBelow);
+        DrawDimension({left, bottom}, {left, top}, true, FineAbove);
+        DrawDimension({right - web, centre.y}, {right, centre.y}, false, FineAbove);
+        DrawDimension({centre.x, top - flange}, {centre.x, top}, true, FineAbove);
     }
     return drawn;
 }
@@ -91,8 +92,8 @@ bool CZyrDrawBase_CFTColumnDraw::Draw_Section_Stl_P(const T_ZYR_POINT& centre, c
     const bool drawn = DrawPlan_Stl_P(centre, diameter, wall, Tube, Core);
     if (dimensions) {
         const double right = centre.x + diameter / 2, bottom = centre.y - diameter / 2;
-        DrawDimension({centre.x - diameter / 2, bottom}, {right, bottom}, false, NearBelow);
-        DrawDimension({right - wall, centre.y}, {right, centre.y}, false, NearAbove);
+        DrawDimension({centre.x - diameter / 2, bottom}, {right, bottom}, false, FineBelow);
+        DrawDimension({right - wall, centre.y}, {right, centre.y}, false, FineAbove);
     }
     return drawn;
 }

@@ -3,22 +3,16 @@
 #include "zyrdrawbase/members/steel/zyrdrawbase_compositebeamdraw.h"
 
 #include "framework/convert.h"
-#include "zyrdrawbase/frame/dimension_style.h"
-#include "zyrdrawbase/members/steel/beam_parts.h"
 #include "zyrdrawbase/members/steel/composite_beam_keys.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
 
 using namespace zyr;
 using namespace zyr::composite_beam;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 
 namespace {
 
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kResultBlue = 0xFA0000;
-constexpr COLORREF kResultRed = 0x0000FA;
-constexpr COLORREF kCurveGrey = 0x666666;
 constexpr COLORREF kGreyedOut = 0xEBEBEB;
-constexpr COLORREF kChannelViolet = 0xFFD2EB;
 constexpr COLORREF kCompressionBlue = 0xCB7832;
 constexpr COLORREF kTensionRed = 0x5F3AD9;
 
@@ -109,44 +103,29 @@ void CZyrDrawBase_CompositeBeamDraw::SetDrawFormat()
     const COLORREF slabFill = isGreyed ? kGreyedOut : concrete;
     const COLORREF steelFill = isGreyed ? kGreyedOut : CanvasColor(CanvasRole::Steel);
     const int forceWidth = m_heavyForceLines ? 6 : 3;
+    const Pens pens{m_nTextHeight};
 
-    const struct {
-        int key;
-        COLORREF line, fill;
-        bool isFill;
-        LineStyle style = SolidLine;
-        int width = 1;
-    } rows[] = {
-        {m_nAxisKey.line, line, kWhite, false},
-        {Slab, line, slabFill, true},
-        {SteelBeam, line, steelFill, true},
-        {ChannelFlange, line, steelFill, true, DotLine},
-        {Channel, line, kChannelViolet, true},
-        {m_nAxisKey.principal, kRed, kChannelViolet, true, DotLine},
-        {ChartFrame, line, concrete, false, SolidLine, m_nPenWidth},
-        {Leader, line, concrete, false},
-        {BlueGuide, kResultBlue, concrete, false, DotLine},
-        {RedGuide, kResultRed, concrete, false, DotLine},
-        {BlueMark, kResultBlue, kResultBlue, true, SolidLine, 3},
-        {RedMark, kResultRed, kResultRed, true, SolidLine, 3},
-        {AcceptanceCurve, kCurveGrey, background, false, DashLine},
-        {Stud, kStudPurple, background, false},
-        {DeckSheet, kDeckGreen, background, false},
-        {HiddenDeck, kDeckGreen, background, false, DashLine},
-        {BarLine, CanvasColor(CanvasRole::FourthBar), background, false},
-        {BarSection, CanvasColor(CanvasRole::ThirdBar), line, true},
-        {Compression, kCompressionBlue, line, true, SolidLine, forceWidth},
-        {Tension, kTensionRed, line, true, SolidLine, forceWidth},
-        {NeutralAxis, kRed, line, true, DashLine},
-    };
-    for (const auto& row : rows) {
-        const T_ZYR_DRAW_FORMAT format{.lineColor = row.line,
-                                       .fillColor = row.fill,
-                                       .isFill = row.isFill,
-                                       .lineStyle = row.style,
-                                       .lineWidth = row.width};
-        m_drawFormats[row.key] = WithStartMark(format, EndMark::Open, m_nTextHeight);
-    }
+    m_drawFormats[m_nAxisKey.line] = pens.Unfilled(line, kWhite);
+    m_drawFormats[Slab] = pens.Filled(line, slabFill);
+    m_drawFormats[SteelBeam] = pens.Filled(line, steelFill);
+    m_drawFormats[ChannelFlange] = pens.Filled(line, steelFill, DotLine);
+    m_drawFormats[Channel] = pens.Filled(line, kLilac);
+    m_drawFormats[m_nAxisKey.principal] = pens.Filled(kRed, kLilac, DotLine);
+    m_drawFormats[ChartFrame] = pens.Unfilled(line, concrete, SolidLine, m_nPenWidth);
+    m_drawFormats[Leader] = pens.Unfilled(line, concrete);
+    m_drawFormats[BlueGuide] = pens.Unfilled(kResultBlue, concrete, DotLine);
+    m_drawFormats[RedGuide] = pens.Unfilled(kResultRed, concrete, DotLine);
+    m_drawFormats[BlueMark] = pens.Filled(kResultBlue, kResultBlue, SolidLine, 3);
+    m_drawFormats[RedMark] = pens.Filled(kResultRed, kResultRed, SolidLine, 3);
+    m_drawFormats[AcceptanceCurve] = pens.Unfilled(kDarkGrey, background, DashLine);
+    m_drawFormats[Stud] = pens.Unfilled(kStudPurple, background);
+    m_drawFormats[DeckSheet] = pens.Unfilled(kDeckGreen, background);
+    m_drawFormats[HiddenDeck] = pens.Unfilled(kDeckGreen, background, DashLine);
+    m_drawFormats[BarLine] = pens.Unfilled(CanvasColor(CanvasRole::FourthBar), background);
+    m_drawFormats[BarSection] = pens.Filled(CanvasColor(CanvasRole::ThirdBar), line);
+    m_drawFormats[Compression] = pens.Filled(kCompressionBlue, line, SolidLine, forceWidth);
+    m_drawFormats[Tension] = pens.Filled(kTensionRed, line, SolidLine, forceWidth);
+    m_drawFormats[NeutralAxis] = pens.Filled(kRed, line, DashLine);
 }
 
 void CZyrDrawBase_CompositeBeamDraw::SetTextFormat()
@@ -161,10 +140,10 @@ void CZyrDrawBase_CompositeBeamDraw::SetTextFormat()
     define(AccelerationLabel, line, 1.0, TextAnchor::RightMiddle);
     define(FrequencyTitle, line, 1.5, TextAnchor::CentreMiddle);
     define(AccelerationTitle, line, 1.5, TextAnchor::CentreMiddle, 900);
-    define(GreyNote, kCurveGrey, 1.2, TextAnchor::CentreMiddle);
+    define(GreyNote, kDarkGrey, 1.2, TextAnchor::CentreMiddle);
     define(BlueResult, kBlue, 1.0, TextAnchor::LeftTop);
     define(RedResult, kRed, 1.0, TextAnchor::LeftTop);
-    define(CurveLabel, kCurveGrey, 1.25, TextAnchor::CentreBottom);
+    define(CurveLabel, kDarkGrey, 1.25, TextAnchor::CentreBottom);
     define(CompressionLabel, line, 1.05, TextAnchor::LeftMiddle);
     define(TensionLabel, line, 1.05, TextAnchor::RightMiddle);
 }
@@ -174,7 +153,7 @@ void CZyrDrawBase_CompositeBeamDraw::SetDimmFormat()
     const DimensionStyle style(m_nDrawKind);
     const T_ZYR_DIMENSION_FORMAT styled =
         style.Format(CanvasColor(CanvasRole::Line), m_nTextHeight, m_painter.Is_EMF());
-    const double gap = style.HasDots() || m_nAxisStyle == AxisLines ? 0.75 : 0.5;
+    const double gap = ExtensionGap(style, m_nAxisStyle);
     const DimensionOffsets normal{gap, 1.0, 0.5};
     const DimensionOffsets close{gap, 0.5, 0.5};
     m_dimensionFormats[Left] = WithOffsets(styled, normal);

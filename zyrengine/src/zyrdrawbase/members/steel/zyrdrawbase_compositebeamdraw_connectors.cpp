@@ -3,15 +3,15 @@
 #include "zyrdrawbase/members/steel/zyrdrawbase_compositebeamdraw.h"
 
 #include "language/zyrmsgfunction.h"
-#include "zyrdrawbase/members/steel/beam_parts.h"
 #include "zyrdrawbase/members/steel/composite_beam_keys.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace zyr;
 using namespace zyr::composite_beam;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_compositebeamdraw.h"
 
-#include "zyrdrawbase/members/steel/beam_parts.h"
 #include "zyrdrawbase/members/steel/composite_beam_keys.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 
 #include <algorithm>
 
 using namespace zyr;
 using namespace zyr::composite_beam;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 
 namespace {
 
@@ -110,7 +110,7 @@ void CZyrDrawBase_CompositeBeamDraw::DrawSectBeam()
     const ISection steel(m_beam.sectBeam.dDim);
     const double edge = steel.Edge();
     const double top = steel.Top();
-    AddUnit(SteelBeam, OuterOutlines(m_beam.sectBeam, {-edge, -top}));
+    AddUnit(SteelBeam, OutlinesOf(m_beam.sectBeam, {-edge, -top}).outer);
     if (!m_showDimensions)
         return;
     DrawDimension(edge, -top, edge, top, true, Right);

@@ -3,11 +3,12 @@
 #include "zyrdrawbase/members/steel/zyrdrawbase_cranegirderdraw.h"
 
 #include "framework/convert.h"
-#include "zyrdrawbase/frame/dimension_tiers.h"
-#include "zyrdrawbase/members/steel/steel_section_aids.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 using namespace zyr;
+using namespace zyr::steel_member;
 
 namespace {
 
@@ -98,9 +99,9 @@ void CZyrDrawBase_CraneGirderDraw::Set_EntityFormat()
 
 void CZyrDrawBase_CraneGirderDraw::SetDrawFormats()
 {
-    constexpr COLORREF kGrey = 0x808080, kBlue = 0xFF0000;
+    constexpr COLORREF kGrey = 0x808080, kRailBrown = 0x000080;
     m_drawFormats[GirderBox] = {.lineColor = kWhite};
-    m_drawFormats[WheelAxis] = {.lineColor = 0x0000FF, .lineStyle = DashDotLine};
+    m_drawFormats[WheelAxis] = {.lineColor = kRed, .lineStyle = DashDotLine};
     m_drawFormats[BreakMark] = {.lineColor = kGrey};
     m_drawFormats[Wheel] = {.lineColor = kBlue};
     m_drawFormats[GirderEdge] = {.lineColor = kBlack, .lineWidth = 2};
@@ -113,7 +114,7 @@ void CZyrDrawBase_CraneGirderDraw::SetDrawFormats()
     for (const DrawKey key : {Column, BackTruss, Bracket})
         m_drawFormats[key] = pointing(CanvasColor(CanvasRole::Line));
     m_drawFormats[Girder] = pointing(kBlue);
-    m_drawFormats[Rail] = pointing(0x000080);
+    m_drawFormats[Rail] = pointing(kRailBrown);
 }
 
 void CZyrDrawBase_CraneGirderDraw::SetDimensionFormats()
@@ -269,7 +270,7 @@ void CZyrDrawBase_CraneGirderDraw::DrawCrane()
     if (outer.IsEmpty())
         return;
 
-    AddPolygon(Girder, steel_section::PointsOf(outer[0].arVertex));
+    AddPolygon(Girder, PointsOf(outer[0].arVertex));
     if (HasRail()) {
         const double railTop = box.maxY + girder.dRailHeight;
         AddPolygon(Rail, {{box.minX, box.maxY}, {box.maxX, box.maxY}, {box.maxX, railTop}, {box.minX, railTop}});

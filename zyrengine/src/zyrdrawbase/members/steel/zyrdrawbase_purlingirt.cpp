@@ -4,13 +4,16 @@
 
 #include "base/zyrbase_tool.h"
 #include "framework/convert.h"
-#include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
 
 #include <algorithm>
 
 using namespace zyr;
 
 namespace {
+
+constexpr COLORREF kHatchGrey = 0x808080;
+constexpr COLORREF kHighlightPink = 0xD7D7FF;
 
 /// Places in `ZYRDRAW_KUSPG::dSect`.
 enum SectionValue { SizeCount = 16, CentroidFromLeft = 16, CentroidFromBottom = 17 };
@@ -62,15 +65,15 @@ void CZyrDrawBase_PurlinGirt::Set_EntityFormat()
     const COLORREF line = CanvasColor(CanvasRole::Line);
     T_ZYR_DRAW_FORMAT zone{.lineColor = line,
                            .fillColor = background,
-                           .hatchColor = 0x808080,
+                           .hatchColor = kHatchGrey,
                            .isFill = true,
                            .isHatch = true,
                            .hatchSize = m_hatchSpace,
                            .hatchType = Hatch::Rising};
     m_drawFormats[HatchedZone] = zone;
-    zone.fillColor = 0xD7D7FF;
+    zone.fillColor = kHighlightPink;
     m_drawFormats[HighlightedZone] = zone;
-    m_drawFormats[CentreLine] = {.lineColor = 0x666666, .fillColor = background, .lineStyle = DashLine};
+    m_drawFormats[CentreLine] = {.lineColor = steel_member::kDarkGrey, .fillColor = background, .lineStyle = DashLine};
 
     m_textFormats[PlanText] = TextFormat(line, m_nTextHeight, TextAnchor::CentreMiddle);
     m_textFormats[ElevationText] = TextFormat(line, m_nTextHeight, TextAnchor::CentreBottom);

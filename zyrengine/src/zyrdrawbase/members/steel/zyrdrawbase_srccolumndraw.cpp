@@ -2,14 +2,13 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_srccolumndraw.h"
 
-#include "zyrdrawbase/frame/dimension_style.h"
-#include "zyrdrawbase/frame/dimension_tiers.h"
-#include "zyrdrawbase/members/steel/steel_section_aids.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 
 #include <algorithm>
 
 using namespace zyr;
-using namespace zyr::steel_section;
+using namespace zyr::steel_member;
 
 namespace {
 
@@ -31,6 +30,11 @@ enum DrawKey {
 enum TextKey { HorizontalAxisName = 11, VerticalAxisName = 12, CentreLabel = 13 };
 
 constexpr int kStudLeader = 9;
+
+int CountOf(const ZYRDRAW_SECT_STUDBOLT& stud)
+{
+    return std::min(stud.count, kMostInRow);
+}
 
 /// The middle of one of `count` equal parts of a length, from the middle of the whole.
 double MiddleOfPart(double length, int part, int count)
@@ -88,7 +92,7 @@ void CZyrDrawBase_SRCColumnDraw::SetEntityFormatDraw()
     m_drawFormats[SecondBar] = solid(CanvasRole::SecondBar);
     m_drawFormats[ThirdBar] = pens.Unfilled(CanvasColor(CanvasRole::ThirdBar), CanvasColor(CanvasRole::ThirdBar));
     m_drawFormats[FourthBar] = solid(CanvasRole::FourthBar);
-    m_drawFormats[Stud] = pens.Unfilled(0xC800C8, background);
+    m_drawFormats[Stud] = pens.Unfilled(kStudPurple, background);
     m_drawFormats[Tie] = pens.Unfilled(line, background, DotLine);
 }
 
@@ -96,20 +100,15 @@ void CZyrDrawBase_SRCColumnDraw::SetEntityFormatText()
 {
     for (const TextKey key : {HorizontalAxisName, VerticalAxisName})
         m_textFormats[key] = TextFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, TextAnchor::CentreMiddle);
-    m_textFormats[CentreLabel] = TextFormat(kCentreLabelGrey, m_nTextHeight, m_nTextAnchor);
+    m_textFormats[CentreLabel] = TextFormat(kLabelGrey, m_nTextHeight, m_nTextAnchor);
 }
 
 void CZyrDrawBase_SRCColumnDraw::SetEntityFormatDims()
 {
     const COLORREF line = CanvasColor(CanvasRole::Line);
-    SetColumnDimensionFormats(*this, line, m_nTextHeight);
-
-    T_ZYR_DIMENSION_FORMAT leader = OverallDimensionFormat(line, m_nTextHeight, {0.5, 1.5, 0.5});
-    leader.arrowType = EndMark::Open;
-    leader.ratio1 = 0.7;
-    leader.dimType1 = TextPlacement::InLine;
-    leader.isNarrow = DimensionStyle(m_nDrawKind).IsNarrow(m_painter.Is_EMF());
-    m_dimensionFormats[kStudLeader] = leader;
+    SetDimensionTiers(*this, line, m_nTextHeight, kMiddleDimension);
+    m_dimensionFormats[kStudLeader] =
+        LeaderFormat(line, m_nTextHeight, DimensionStyle(m_nDrawKind).IsNarrow(m_painter.Is_EMF()));
 }
 
 void CZyrDrawBase_SRCColumnDraw::SetVariables(const ZYRDRAW_SECT_SRCCOLUMN& column)
@@ -146,9 +145,9 @@ void CZyrDrawBase_SRCColumnDraw::DrawSectRCC(bool drawDims)
         DrawCircle(top, {}, ConcreteBody);
 
     if (drawDims)
-        DrawDimension({-right, -top}, {right, -top}, false, MiddleBelow);
+        DrawDimension({-right, -top}, {right, -top}, false, OverallBelow);
     if (drawDims && isRectangle)
-        DrawDimension({-right, -top}, {-right, top}, true, MiddleAbove);
+        DrawDimension({-right, -top}, {-right, top}, true, OverallAbove);
 }
 
 void CZyrDrawBase_SRCColumnDraw::DrawSectSTL(bool drawDims, bool filled)
@@ -165,8 +164,8 @@ void CZyrDrawBase_SRCColumnDraw::DrawSectSTL(bool drawDims, bool filled)
         return;
 
     const T_ZYR_POINT corner{-width / 2, -depth / 2};
-    DrawDimension(corner, {width / 2, corner.y}, false, NearBelow);
-    DrawDimension(corner, {corner.x, depth / 2}, true, NearAbove);
+    DrawDimension(corner, {width / 2, corner.y}, false, FineBelow);
+    DrawDimension(corner, {corner.x, depth / 2}, true, FineAbove);
 }
 
 void CZyrDrawBase_SRCColumnDraw::DrawStudSec(const ZYRDRAW_SECT_SRCCOLUMN& column, bool drawDims)
@@ -181,7 +180,7 @@ void CZyrDrawBase_SRCColumnDraw::DrawStudSec(const ZYRDRAW_SECT_SRCCOLUMN& colum
 
 void CZyrDrawBase_SRCColumnDraw::DrawStudCir(const ZYRDRAW_SECT_STUDBOLT& stud, bool drawDims)
 {
-    const int count = stud.count == 1 ? 2 : stud.count;
+    const int count = stud.count == 1 ? 2 : CountOf(stud);
     for (int i = 0; i < count; ++i) {
         const double angle = i * 360.0 / count;
         DrawStudBolt(stud, Rotated({0, m_steel.depth / 2}, angle), angle, drawDims && i == 0);
@@ -191,19 +190,21 @@ void CZyrDrawBase_SRCColumnDraw::DrawStudCir(const ZYRDRAW_SECT_STUDBOLT& stud, 
 void CZyrDrawBase_SRCColumnDraw::DrawStudFlg(const ZYRDRAW_SECT_STUDBOLT& stud, bool drawDims)
 {
     const double top = m_steel.depth / 2;
-    for (int i = 0; i < stud.count; ++i)
-        DrawStudBolt(stud, {MiddleOfPart(m_steel.width, i, stud.count), top}, 0, drawDims && i == stud.count - 1);
-    for (int i = 0; i < stud.count; ++i)
-        DrawStudBolt(stud, {MiddleOfPart(m_steel.width, i, stud.count), -top}, 180, false);
+    const int count = CountOf(stud);
+    for (int i = 0; i < count; ++i)
+        DrawStudBolt(stud, {MiddleOfPart(m_steel.width, i, count), top}, 0, drawDims && i == count - 1);
+    for (int i = 0; i < count; ++i)
+        DrawStudBolt(stud, {MiddleOfPart(m_steel.width, i, count), -top}, 180, false);
 }
 
 void CZyrDrawBase_SRCColumnDraw::DrawStudWeb(const ZYRDRAW_SECT_STUDBOLT& stud)
 {
     const double face = (m_steel.shape == ZYR_SECT_SHAPE::B ? m_steel.width : m_steel.web) / 2;
     const double clearHeight = m_steel.depth - 2 * (m_steel.flange + m_steel.radius);
+    const int count = CountOf(stud);
     for (const auto& [x, angle] : {std::pair(-face, 90.0), std::pair(face, 270.0)}) {
-        for (int i = 0; i < stud.count; ++i)
-            Draw_Stud(stud, {x, -MiddleOfPart(clearHeight, i, stud.count)}, angle, Stud);
+        for (int i = 0; i < count; ++i)
+            Draw_Stud(stud, {x, -MiddleOfPart(clearHeight, i, count)}, angle, Stud);
     }
 }
 
@@ -253,6 +254,6 @@ void CZyrDrawBase_SRCColumnDraw::DrawRbarRect(const ZYRDRAW_SECT_COLUMN& sect, b
     AddUnit(Tie, T_ZYR_LINE_R_GROUP{{{-x, y}, {x, y}}, {{x, y}, {x, -y}}, {{x, -y}, {-x, -y}}, {{-x, -y}, {-x, y}}});
     if (drawDims && ring.dDepth > 0) {
         const T_ZYR_POINT corner{-m_concrete.width / 2, -m_concrete.depth / 2};
-        AddDimension(NearAbove, LengthText(ring.dDepth), corner, {corner.x, corner.y + ring.dDepth});
+        AddDimension(FineAbove, LengthText(ring.dDepth), corner, {corner.x, corner.y + ring.dDepth});
     }
 }

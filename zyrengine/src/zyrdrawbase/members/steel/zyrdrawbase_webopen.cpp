@@ -2,15 +2,15 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_webopen.h"
 
-#include "zyrdrawbase/frame/dimension_style.h"
-#include "zyrdrawbase/members/steel/beam_parts.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 #include "zyrdrawbase/members/steel/web_opening_keys.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace zyr;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 using namespace zyr::web_opening;
 
 namespace {
@@ -86,42 +86,23 @@ void CZyrDrawBase_WebOpen::SetFormatObj()
 {
     const COLORREF line = CanvasColor(CanvasRole::Line);
     const COLORREF concrete = CanvasColor(CanvasRole::Concrete);
-    const auto define = [this](DrawKey key, const T_ZYR_DRAW_FORMAT& format) {
-        m_drawFormats[key] = WithStartMark(format, EndMark::Open, m_nTextHeight);
-    };
-    define(Opening, {.lineColor = line, .fillColor = CanvasColor(CanvasRole::Background), .isFill = true});
-    define(Steel, {.lineColor = line, .fillColor = CanvasColor(CanvasRole::Steel), .isFill = true});
-    define(Plate, {.lineColor = line, .fillColor = kPlateViolet, .isFill = true});
-    define(Slab, {.lineColor = line, .fillColor = concrete, .isFill = true});
-    define(RibbedSlab, {.lineColor = line, .fillColor = concrete, .isFill = true});
-    define(Stud, {.lineColor = kStudPurple, .fillColor = concrete});
-    define(Sleeve, {.lineColor = kSleeveGrey, .fillColor = concrete, .isFill = true});
-    define(Dotted, {.lineColor = line, .fillColor = kDeckGreen, .isFill = true, .lineStyle = DotLine});
+    const Pens pens{m_nTextHeight};
+    m_drawFormats[Opening] = pens.Filled(line, CanvasColor(CanvasRole::Background));
+    m_drawFormats[Steel] = pens.Filled(line, CanvasColor(CanvasRole::Steel));
+    m_drawFormats[Plate] = pens.Filled(line, kPlateViolet);
+    m_drawFormats[Slab] = pens.Filled(line, concrete);
+    m_drawFormats[RibbedSlab] = pens.Filled(line, concrete);
+    m_drawFormats[Stud] = pens.Unfilled(kStudPurple, concrete);
+    m_drawFormats[Sleeve] = pens.Filled(kSleeveGrey, concrete);
+    m_drawFormats[Dotted] = pens.Filled(line, kDeckGreen, DotLine);
 }
 
 void CZyrDrawBase_WebOpen::SetFormatDim()
 {
     const COLORREF line = CanvasColor(CanvasRole::Line);
-    const auto overall = [&](const DimensionOffsets& offsets) {
-        return OverallDimensionFormat(line, m_nTextHeight, offsets);
-    };
-    const auto fine = [&](const DimensionOffsets& offsets, TextPlacement fallback) {
-        return DetailDimensionFormat(line, m_nTextHeight, offsets, fallback);
-    };
-    m_dimensionFormats[FarLeft] = overall(kFarDimension);
-    m_dimensionFormats[FarRight] = overall(-kFarDimension);
-    m_dimensionFormats[Left] = overall(kNearDimension);
-    m_dimensionFormats[Right] = overall(-kNearDimension);
-    m_dimensionFormats[FineLeft] = fine(kNearDimension, TextPlacement::FarBeyondSecond);
-    m_dimensionFormats[FineRight] = fine(-kNearDimension, TextPlacement::FarBeyondSecond);
-    m_dimensionFormats[FineRightReversed] = fine(-kNearDimension, TextPlacement::FarBeyondFirst);
-
-    T_ZYR_DIMENSION_FORMAT leader = overall({.gap = 0.5, .distance = 1.5, .overshoot = 0.5});
-    leader.arrowType = EndMark::Open;
-    leader.ratio1 = 0.7;
-    leader.dimType1 = TextPlacement::InLine;
-    leader.isNarrow = DimensionStyle(m_nDrawKind).IsNarrow(m_painter.Is_EMF());
-    m_dimensionFormats[Leader] = leader;
+    SetDimensionTiers(*this, line, m_nTextHeight, kNearDimension);
+    m_dimensionFormats[kLeader] =
+        LeaderFormat(line, m_nTextHeight, DimensionStyle(m_nDrawKind).IsNarrow(m_painter.Is_EMF()));
 }
 
 void CZyrDrawBase_WebOpen::GetOpenSize(double& width, double& height) const

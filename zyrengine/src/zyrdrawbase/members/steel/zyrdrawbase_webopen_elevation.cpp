@@ -3,13 +3,14 @@
 #include "zyrdrawbase/members/steel/zyrdrawbase_webopen.h"
 
 #include "framework/convert.h"
-#include "zyrdrawbase/members/steel/beam_parts.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 #include "zyrdrawbase/members/steel/web_opening_keys.h"
 
 #include <algorithm>
 
 using namespace zyr;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 using namespace zyr::web_opening;
 
 namespace {
@@ -185,8 +186,8 @@ void CZyrDrawBase_WebOpen::DrawElevationDim(const T_ZYR_POINT& origin)
 {
     const auto [low, high] = OpeningBox(origin, GetDistanceToPlate());
     if (m_beam.nOpenType == WebOpeningShape::Rectangle)
-        AddDimension(FineRight, LengthText(m_openWidth), low, {high.x, low.y});
-    AddDimension(FineRight, LengthText(m_openHeight), {high.x, low.y}, high);
+        AddDimension(FineBelow, LengthText(m_openWidth), low, {high.x, low.y});
+    AddDimension(FineBelow, LengthText(m_openHeight), {high.x, low.y}, high);
     if (m_beam.bPlate)
-        AddDimension(FineRight, LengthText(GetPlateThick()), high, {high.x, high.y + GetPlateThick()});
+        AddDimension(FineBelow, LengthText(GetPlateThick()), high, {high.x, high.y + GetPlateThick()});
 }

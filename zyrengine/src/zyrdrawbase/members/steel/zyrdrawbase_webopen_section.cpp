@@ -2,7 +2,8 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_webopen.h"
 
-#include "zyrdrawbase/members/steel/beam_parts.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
+#include "zyrdrawbase/members/steel/steel_shapes.h"
 #include "zyrdrawbase/members/steel/web_opening_keys.h"
 #include "zyrdrawbase/records/section.h"
 
@@ -10,7 +11,7 @@
 #include <cmath>
 
 using namespace zyr;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 using namespace zyr::web_opening;
 
 namespace {
@@ -37,7 +38,7 @@ CArray<double> GetPositionY(double y1, double y2, int pairs)
     return levels;
 }
 
-/// Only the four leading sizes: a tee would take an I section's second flange width for an offset of its stem.
+/// Only the four leading sizes: a flipped tee could take an I section's second flange width for an offset of its stem.
 ZYRDRAW_SECT Tee(const ISection& steel, double depth)
 {
     return {.nType = ZYRDRAW_SECT::Steel, .strShape = L"T", .dDim = {depth, steel.width, steel.web, steel.flange}};
@@ -195,7 +196,7 @@ void CZyrDrawBase_WebOpen::DrawSectionBeam()
 
 void CZyrDrawBase_WebOpen::DrawSectionT(const ZYRDRAW_SECT& tee, double x, double y, bool flip)
 {
-    AddUnit(Steel, OuterOutlines(tee, {x, y}, flip));
+    AddUnit(Steel, OutlinesOf(tee, {x, y}, flip).outer);
 }
 
 void CZyrDrawBase_WebOpen::DrawSectionPlat()
@@ -240,10 +241,10 @@ void CZyrDrawBase_WebOpen::DrawSectionDim_Beam()
     const double edge = steel.Edge();
     const double top = steel.Top();
     const double webTop = top - steel.flange;
-    AddDimension(Left, LengthText(steel.depth), {-edge, -top}, {-edge, top});
-    AddDimension(FineRight, LengthText(steel.flange), {edge, -top}, {edge, -webTop});
-    AddDimension(Right, LengthText(steel.width), {-edge, -top}, {edge, -top});
-    AddDimension(FineRight, LengthText(steel.web), {-steel.web / 2, webTop}, {steel.web / 2, webTop});
+    AddDimension(OverallAbove, LengthText(steel.depth), {-edge, -top}, {-edge, top});
+    AddDimension(FineBelow, LengthText(steel.flange), {edge, -top}, {edge, -webTop});
+    AddDimension(OverallBelow, LengthText(steel.width), {-edge, -top}, {edge, -top});
+    AddDimension(FineBelow, LengthText(steel.web), {-steel.web / 2, webTop}, {steel.web / 2, webTop});
 }
 
 void CZyrDrawBase_WebOpen::DrawSectionDim_Plat()
@@ -252,25 +253,26 @@ void CZyrDrawBase_WebOpen::DrawSectionDim_Plat()
     const double rim = m_beam.dPlateWidth;
     const double thickness = GetPlateThick();
     const double webFace = ISection(m_beam.dSect).web / 2;
-    AddDimension(Right, LengthText(m_openHeight), {rim, low.y}, {rim, high.y});
-    AddDimension(FineRight, LengthText(thickness), {rim, high.y}, {rim, high.y + thickness});
-    AddDimension(FineRight, LengthText(rim), {webFace, low.y + thickness}, {rim, low.y + thickness});
+    AddDimension(OverallBelow, LengthText(m_openHeight), {rim, low.y}, {rim, high.y});
+    AddDimension(FineBelow, LengthText(thickness), {rim, high.y}, {rim, high.y + thickness});
+    AddDimension(FineBelow, LengthText(rim), {webFace, low.y + thickness}, {rim, low.y + thickness});
 }
 
 void CZyrDrawBase_WebOpen::DrawSectionDim_Slab()
 {
     const ISection steel(m_beam.dSect);
     const double top = steel.Top();
-    AddDimension(Left, LengthText(m_beam.dSlabThk), {-steel.Edge(), top}, {-steel.Edge(), top + m_beam.dSlabThk});
+    AddDimension(OverallAbove, LengthText(m_beam.dSlabThk), {-steel.Edge(), top},
+                 {-steel.Edge(), top + m_beam.dSlabThk});
 
     const double cover = m_beam.dSlabThk - m_beam.dStudLength;
     const T_ZYR_POINT head{GetStudPosition(m_beam.nStudNum)[0], top + m_beam.dStudLength};
-    AddLeader(Leader, Format(L"%d-%s@%g", m_beam.nStudNum, m_beam.strStudName, m_beam.dStudSpacing),
+    AddLeader(kLeader, Format(L"%d-%s@%g", m_beam.nStudNum, m_beam.strStudName, m_beam.dStudSpacing),
               {head, head + T_ZYR_POINT{0, 2 * cover}, head + T_ZYR_POINT{cover, 2 * cover}});
     if (!m_beam.bDeck)
         return;
 
     const double x = steel.Edge() + m_beam.dDeckBottom / 2 + m_beam.dDeckTop / 2;
     const double rib = m_beam.dDeckHeight;
-    AddLeader(Leader, m_beam.strDeckName, {{x, top + rib}, {x, top - rib / 2}, {x + rib / 2, top - rib / 2}});
+    AddLeader(kLeader, m_beam.strDeckName, {{x, top + rib}, {x, top - rib / 2}, {x + rib / 2, top - rib / 2}});
 }

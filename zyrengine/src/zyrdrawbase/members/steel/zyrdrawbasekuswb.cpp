@@ -2,13 +2,13 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbasekuswb.h"
 
-#include "zyrdrawbase/members/steel/beam_parts.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace zyr;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 
 namespace {
 
@@ -29,7 +29,6 @@ enum TextKey { Caption = 1 };
 enum DimensionKey { FarAbove = 1, FarBelow = 2, Above = 3, Below = 4, ThicknessAbove = 5, ThicknessBelow = 6 };
 
 constexpr COLORREF kShadingGrey = 0xD7D7D7;
-constexpr COLORREF kCaptionGrey = 0x828282;
 constexpr int kHalfWaves = 5;
 
 double Sign(bool up)
@@ -72,22 +71,20 @@ void CZyrDrawBaseKUSWB::SetFormatDraw()
 {
     const COLORREF line = CanvasColor(CanvasRole::Line);
     const COLORREF steel = CanvasColor(CanvasRole::Steel);
-    const auto define = [this](DrawKey key, const T_ZYR_DRAW_FORMAT& format) {
-        m_drawFormats[key] = WithStartMark(format, EndMark::None, m_nTextHeight);
-    };
-    define(Axis, {.lineColor = kRed, .lineStyle = DashDotDotLine});
-    define(PlanBody, {.lineColor = steel, .fillColor = steel, .isFill = true});
-    define(Flange, {.lineColor = steel, .fillColor = steel, .isFill = true});
-    define(WebPlate, {.lineColor = line, .fillColor = steel, .isFill = true});
-    define(HiddenWeb, {.lineColor = line, .fillColor = steel, .isFill = true, .lineStyle = DotLine});
-    define(Edge, {.lineColor = line, .fillColor = steel});
-    define(HiddenEdge, {.lineColor = line, .fillColor = steel, .lineStyle = DashLine});
-    define(Shading, {.lineColor = kShadingGrey, .fillColor = steel});
+    const Pens pens{m_nTextHeight, EndMark::None};
+    m_drawFormats[Axis] = pens.Unfilled(kRed, kWhite, DashDotDotLine);
+    m_drawFormats[PlanBody] = pens.Filled(steel, steel);
+    m_drawFormats[Flange] = pens.Filled(steel, steel);
+    m_drawFormats[WebPlate] = pens.Filled(line, steel);
+    m_drawFormats[HiddenWeb] = pens.Filled(line, steel, DotLine);
+    m_drawFormats[Edge] = pens.Unfilled(line, steel);
+    m_drawFormats[HiddenEdge] = pens.Unfilled(line, steel, DashLine);
+    m_drawFormats[Shading] = pens.Unfilled(kShadingGrey, steel);
 }
 
 void CZyrDrawBaseKUSWB::SetFormatText()
 {
-    m_textFormats[Caption] = TextFormat(kCaptionGrey, m_nTextHeight, TextAnchor::CentreTop);
+    m_textFormats[Caption] = TextFormat(kLabelGrey, m_nTextHeight, TextAnchor::CentreTop);
 }
 
 void CZyrDrawBaseKUSWB::SetFormatDimm()

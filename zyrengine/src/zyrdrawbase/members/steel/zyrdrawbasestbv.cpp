@@ -4,13 +4,13 @@
 
 #include "base/zyrbase_secttool.h"
 #include "framework/convert.h"
-#include "zyrdrawbase/members/steel/beam_parts.h"
+#include "zyrdrawbase/members/steel/steel_formats.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace zyr;
-using namespace zyr::steel_beam;
+using namespace zyr::steel_member;
 
 namespace {
 
