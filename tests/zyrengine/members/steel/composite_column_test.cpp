@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 using namespace zyr;
 using namespace zyr::test;
 using testing::ElementsAre;
@@ -102,13 +104,11 @@ TEST_F(EncasedColumn, RoundColumnWithAFilledPipeHasAtLeastTwoStuds)
 
 TEST_F(EncasedColumn, RowOfStudsEndsAtTenThousand)
 {
-    column.studFlange.count = 10'000;
-    Draw();
-    const std::size_t atTheLimit = Units(drawer).size();
-
-    column.studFlange.count = 10'001;
-    Draw();
-    EXPECT_EQ(Units(drawer).size(), atTheLimit);
+    column.sectSteel = {.strShape = L"P", .dDim = {400, 12}};
+    column.sectConc = {};
+    column.studWeb.count = INT_MAX;
+    drawer.Draw_Section_SRCColumn(&dc, column, true, false, false);
+    EXPECT_EQ(UnitOrder(drawer), "circle 14, circle 12, polygon 20 x10000");
 }
 
 TEST_F(EncasedColumn, WithoutBarLayersThereAreBarsButNoTieOrCover)
