@@ -23,6 +23,7 @@ struct ZYR_FRACTION_DATA {
 namespace zyr {
 
 struct MarkupDialect;
+struct ScriptNotation;
 
 /// An operand that was cut from one end of a text.
 struct MarkupOperand {
@@ -161,7 +162,7 @@ protected:
     virtual void WriteBulletLine(const ZYRDRAW_TEXT_UNIT& unit) = 0;
     virtual void WritePageBreakLine(const ZYRDRAW_TEXT_UNIT& unit) { ConvertText(unit); }
     virtual void ConvertText(const ZYRDRAW_TEXT_UNIT& unit) = 0;
-    virtual void ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place) = 0;
+    virtual void WriteReferenceCode(const CString& code, bool hasBracket, CodePlace place) = 0;
     /// True when a table came of it.
     virtual bool ConvertTableData(const ZYRDRAW_TABLE& table, const ZYRDRAW_TEXT_UNIT& unit) = 0;
     /// Follows a table that carries on the one before it.
@@ -208,18 +209,23 @@ private:
     /// True when the unit became a table.
     bool ConvertTextUnit(const ZYRDRAW_TEXT_UNIT& unit, bool joinsTable);
     void ConvertOutline(const ZYRDRAW_TEXT_UNIT& unit);
+    void ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place);
     bool ConvertTable(const ZYRDRAW_TEXT_UNIT& unit, bool joins);
     void ConvertPMCurve(const ZYRDRAW_TEXT_UNIT& unit);
     void ConvertCluster(const ZYRDRAW_TEXT_UNIT& unit);
     void ConvertPreview(const ZYRDRAW_TEXT_UNIT& unit);
     void ConvertMetaFile(const ZYRDRAW_TEXT_UNIT& unit);
     void ConvertDetailPreview();
+    void WritePMCurve(const ZYRDRAW_PMCURVE& figure);
+    void WriteCluster(const ZYRDRAW_CLUSTER& cluster);
     bool Refers(std::int64_t index, int count) const;
     std::optional<zyr::ReportPicture> PreparePicture(zyr::TextUnitKind kind, int index, double width,
                                                      double height) const;
 
     void ConvertFractions(CString& text, const zyr::MarkupDialect& dialect) const;
-    void ConvertScripts(CString& text, wchar_t mark, const zyr::MarkupDialect& dialect) const;
+    void ConvertSubscripts(CString& text, const zyr::MarkupDialect& dialect) const;
+    void ConvertSuperscripts(CString& text, const zyr::MarkupDialect& dialect) const;
+    void ConvertScripts(CString& text, wchar_t mark, const zyr::ScriptNotation& notation) const;
     void TakeWordsIntoFraction(zyr::MarkupOperand& numerator, zyr::MarkupOperand& denominator) const;
     void TakeRootsIntoFraction(zyr::MarkupOperand& numerator, zyr::MarkupOperand& denominator) const;
     zyr::MarkupOperand GetLeadingGroup(const CString& text, int close) const;

@@ -125,17 +125,23 @@ private:
     void WriteSectionTitle(const CString& title) final;
     void WriteNumberedLine(const ZYRDRAW_TEXT_UNIT& unit) final;
     void ConvertText(const ZYRDRAW_TEXT_UNIT& unit) final;
-    void ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place) override;
+    void WriteReferenceCode(const CString& code, bool hasBracket, CodePlace place) final;
     void WriteFigure(const zyr::ReportPicture& picture) final;
     void WriteMetaFile(const zyr::ReportPicture& picture, int previewNo) final;
     void WritePagePreview(const zyr::ReportPicture& picture) final;
 
+    /// Back to the first cell and the first numbers.
+    void ResetCursor();
     void WriteMarkedLine(int markColumn, const CString& mark, const CString& text, StyleKind kind,
                          const ZYRDRAW_TEXT_UNIT* unit = nullptr);
     void WriteTabText(CString line, const CellWriter& write);
     void WriteAlignedText(const CString& piece, const CellWriter& write);
     int GetTabColumns(double tabStop) const;
+    /// Merges the columns of each cell, on every row that the table will take from the cursor's on.
+    void PrepareTable(const ZYRDRAW_TABLE& table, const CArray<int>& grid);
     bool PlaceAtCursor(const zyr::ReportPicture& picture, bool isMetafile);
+    /// Beside the chapter's text; the cursor stays.
+    void PlaceDetailPreview(const zyr::ReportPicture& picture);
     void WriteMissingPicture();
 
     PictureScales m_pictureScales;

@@ -253,6 +253,11 @@ void CZyrDrawBase_ConverterBase::ConvertOutline(const ZYRDRAW_TEXT_UNIT& unit)
     }
 }
 
+void CZyrDrawBase_ConverterBase::ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place)
+{
+    WriteReferenceCode(unit.strText, unit.bBracket, place);
+}
+
 bool CZyrDrawBase_ConverterBase::ConvertTable(const ZYRDRAW_TEXT_UNIT& unit, bool joins)
 {
     if (!Refers(unit.nTable, m_pPage->tables.GetSize()))

@@ -132,10 +132,13 @@ bool CZyrDrawBase_ConverterBase::RequestPictureFile(const ReportPicture& picture
 
 void CZyrDrawBase_ConverterBase::ConvertPMCurve(const ZYRDRAW_TEXT_UNIT& unit)
 {
-    if (!Refers(unit.nPMCurve, m_pPage->pmCurves.GetSize()))
-        return;
-    const ZYRDRAW_PMCURVE& figure = zyr::PMCurveOf(*m_pPage, unit);
-    if (const auto picture = PreparePicture(unit.nKind, 0, figure.dRight, figure.dHeight)) {
+    if (Refers(unit.nPMCurve, m_pPage->pmCurves.GetSize()))
+        WritePMCurve(zyr::PMCurveOf(*m_pPage, unit));
+}
+
+void CZyrDrawBase_ConverterBase::WritePMCurve(const ZYRDRAW_PMCURVE& figure)
+{
+    if (const auto picture = PreparePicture(TextUnitKind::PMCurve, 0, figure.dRight, figure.dHeight)) {
         DrawPMCurveImage(*picture, figure.curve);
         WriteFigure(*picture);
     }
@@ -143,10 +146,13 @@ void CZyrDrawBase_ConverterBase::ConvertPMCurve(const ZYRDRAW_TEXT_UNIT& unit)
 
 void CZyrDrawBase_ConverterBase::ConvertCluster(const ZYRDRAW_TEXT_UNIT& unit)
 {
-    if (!Refers(unit.nCluster, m_pPage->clusters.GetSize()))
-        return;
-    const ZYRDRAW_CLUSTER& cluster = zyr::ClusterOf(*m_pPage, unit);
-    if (const auto picture = PreparePicture(unit.nKind, 0, kClusterWidth, cluster.dHeight)) {
+    if (Refers(unit.nCluster, m_pPage->clusters.GetSize()))
+        WriteCluster(zyr::ClusterOf(*m_pPage, unit));
+}
+
+void CZyrDrawBase_ConverterBase::WriteCluster(const ZYRDRAW_CLUSTER& cluster)
+{
+    if (const auto picture = PreparePicture(TextUnitKind::Cluster, 0, kClusterWidth, cluster.dHeight)) {
         DrawClusterImage(*picture, cluster);
         WriteFigure(*picture);
     }

@@ -92,8 +92,8 @@ bool CZyrDrawBase_ConverterBase::RewriteMarkup(CString& text, const MarkupDialec
     ConvertRoots(text, kSquareRootKeyword, dialect.squareRoot, dialect);
     ConvertRoots(text, kCubeRootKeyword, dialect.cubeRoot, dialect);
     if (Contains(text, L"$")) {
-        ConvertScripts(text, L'_', dialect);
-        ConvertScripts(text, L'^', dialect);
+        ConvertSubscripts(text, dialect);
+        ConvertSuperscripts(text, dialect);
     }
     text.Remove(L'$');
     return true;
@@ -148,9 +148,18 @@ void CZyrDrawBase_ConverterBase::TakeRootsIntoFraction(MarkupOperand& numerator,
     }
 }
 
-void CZyrDrawBase_ConverterBase::ConvertScripts(CString& text, wchar_t mark, const MarkupDialect& dialect) const
+void CZyrDrawBase_ConverterBase::ConvertSubscripts(CString& text, const MarkupDialect& dialect) const
 {
-    const ScriptNotation& notation = mark == L'_' ? dialect.subscript : dialect.superscript;
+    ConvertScripts(text, L'_', dialect.subscript);
+}
+
+void CZyrDrawBase_ConverterBase::ConvertSuperscripts(CString& text, const MarkupDialect& dialect) const
+{
+    ConvertScripts(text, L'^', dialect.superscript);
+}
+
+void CZyrDrawBase_ConverterBase::ConvertScripts(CString& text, wchar_t mark, const ScriptNotation& notation) const
+{
     for (int pass = 0; pass < kMaxMarkupPasses && text.Find(mark) >= 0; ++pass) {
         const auto [before, after] = CutAt(text, {&mark, 1});
         const MarkupOperand base = GetScriptBase(before);

@@ -146,10 +146,10 @@ void CZyrDrawBase_DocConverterBase::ConvertText(const ZYRDRAW_TEXT_UNIT& unit)
         WriteLine(unit.strText);
 }
 
-void CZyrDrawBase_DocConverterBase::ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place)
+void CZyrDrawBase_DocConverterBase::WriteReferenceCode(const CString& code, bool hasBracket, CodePlace place)
 {
     ApplyReportStyle(place == CodePlace::Leading ? L"RefCode1" : L"RefCode2");
-    WriteLine(ReferenceCodeText(unit.strText, unit.bBracket));
+    WriteLine(ReferenceCodeText(code, hasBracket));
 }
 
 void CZyrDrawBase_DocConverterBase::WriteBlankLine()

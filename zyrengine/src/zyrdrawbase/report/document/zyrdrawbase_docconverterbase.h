@@ -28,7 +28,7 @@ private:
     void WriteBulletLine(const ZYRDRAW_TEXT_UNIT& unit) override { WriteListLine(unit, m_styles.bullet); }
     void WritePageBreakLine(const ZYRDRAW_TEXT_UNIT&) override { m_pWord->InsertBreak(CWordBase::kPageBreak); }
     void ConvertText(const ZYRDRAW_TEXT_UNIT& unit) override;
-    void ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place) override;
+    void WriteReferenceCode(const CString& code, bool hasBracket, CodePlace place) override;
     bool ConvertTableData(const ZYRDRAW_TABLE& table, const ZYRDRAW_TEXT_UNIT& unit) override;
     void JoinTable(const ZYRDRAW_TABLE& table) override;
     void WriteFigure(const zyr::ReportPicture& picture) override;

@@ -36,6 +36,15 @@ int FindPreviewCell(double position, int least, const std::function<double(int)>
     return least;
 }
 
+/// The rows of the sheet that a row of a table takes.
+int LineCount(const ZYRDRAW_TABLE_ROW& row)
+{
+    int count = 1;
+    for (const ZYRDRAW_TABLE_CELL& cell : row.cells)
+        count = std::max(count, CZyrDrawBase_ConverterBase::SplitText(cell.text, L"\n").GetSize());
+    return count;
+}
+
 } // namespace
 
 CZyrDrawBase_ConverterSpreadsheet::CZyrDrawBase_ConverterSpreadsheet(const CReportOpt* options,
@@ -85,9 +94,14 @@ void CZyrDrawBase_ConverterSpreadsheet::MoveRight(int columns)
     m_column += std::clamp(columns, 0, kBeyondEverySheet - m_column);
 }
 
-void CZyrDrawBase_ConverterSpreadsheet::BeginChapter()
+void CZyrDrawBase_ConverterSpreadsheet::ResetCursor()
 {
     m_row = m_column = m_sectionNumber = m_lineNumber = 1;
+}
+
+void CZyrDrawBase_ConverterSpreadsheet::BeginChapter()
+{
+    ResetCursor();
     AddWorkSheet();
     SetRowHeightAt(0, kTopMarginHeight);
 }
@@ -149,10 +163,10 @@ void CZyrDrawBase_ConverterSpreadsheet::ConvertText(const ZYRDRAW_TEXT_UNIT& uni
     MoveDown();
 }
 
-void CZyrDrawBase_ConverterSpreadsheet::ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place)
+void CZyrDrawBase_ConverterSpreadsheet::WriteReferenceCode(const CString& code, bool hasBracket, CodePlace place)
 {
     const StyleKind kind = place == CodePlace::Leading ? StyleKind::LeadingCode : StyleKind::InnerCode;
-    WriteLine(ReferenceCodeText(unit.strText, unit.bBracket), kind, nullptr);
+    WriteLine(ReferenceCodeText(code, hasBracket), kind, nullptr);
     MoveDown();
 }
 
@@ -227,24 +241,28 @@ CString CZyrDrawBase_ConverterSpreadsheet::WithoutTabs(CString line)
     return Join(SplitText(line, L"\t"), L" ");
 }
 
+void CZyrDrawBase_ConverterSpreadsheet::PrepareTable(const ZYRDRAW_TABLE& table, const CArray<int>& grid)
+{
+    int lineCount = 0;
+    for (const ZYRDRAW_TABLE_ROW& row : table.rows)
+        lineCount += LineCount(row);
+    for (int line = 0; line < lineCount; ++line) {
+        for (int column = 0; column < grid.GetUpperBound(); ++column)
+            MergeColumns(m_row + line, grid[column], grid[column + 1] - 1);
+    }
+}
+
 void CZyrDrawBase_ConverterSpreadsheet::WriteTableRows(const ZYRDRAW_TABLE& table, const CArray<int>& grid)
 {
+    PrepareTable(table, grid);
     for (const ZYRDRAW_TABLE_ROW& row : table.rows) {
-        CArray<CStringArray> cellLines;
-        int lineCount = 1;
-        for (const ZYRDRAW_TABLE_CELL& cell : row.cells) {
-            cellLines.Add(SplitText(cell.text, L"\n"));
-            lineCount = std::max(lineCount, cellLines.GetLast().GetSize());
-        }
-        for (int line = 0; line < lineCount; ++line) {
-            for (int column = 0; column < grid.GetUpperBound(); ++column)
-                MergeColumns(m_row + line, grid[column], grid[column + 1] - 1);
-        }
+        const int lineCount = LineCount(row);
         const int writtenCells = IsEmptyRow(row) ? 0 : row.cells.GetSize();
         for (int column = 0; column < writtenCells; ++column) {
             const CSheetRowColSaver cursor(m_row, m_column);
-            cellLines[column].SetSize(lineCount);
-            WriteTableCell(row.cells[column], grid[column], grid[column + 1] - 1, cellLines[column]);
+            CStringArray lines = SplitText(row.cells[column].text, L"\n");
+            lines.SetSize(lineCount);
+            WriteTableCell(row.cells[column], grid[column], grid[column + 1] - 1, lines);
         }
         MoveDown(lineCount);
     }
@@ -283,8 +301,14 @@ void CZyrDrawBase_ConverterSpreadsheet::WriteMetaFile(const ReportPicture& pictu
 
 void CZyrDrawBase_ConverterSpreadsheet::WritePagePreview(const ReportPicture& picture)
 {
-    if (!IsFileExist(picture.path))
-        return WriteMissingPicture();
+    if (IsFileExist(picture.path))
+        PlaceDetailPreview(picture);
+    else
+        WriteMissingPicture();
+}
+
+void CZyrDrawBase_ConverterSpreadsheet::PlaceDetailPreview(const ReportPicture& picture)
+{
     const int row = FindPreviewCell(m_preview.top, kPreviewLeastRow, [this](int i) { return RowEnd(i); });
     const int column = FindPreviewCell(m_preview.left, kPreviewLeastColumn, [this](int i) { return ColumnEnd(i); });
     const double scale = m_pictureScales.metafile;

@@ -109,7 +109,7 @@ CString CZyrDrawBase_TxtConverterBase::GetHeadingPrefix(Level level) const
     return level == Level::Item ? Format(L"   (%d) ", m_itemNumber) : Format(L"%d. ", m_sectionNumber);
 }
 
-CString CZyrDrawBase_TxtConverterBase::MarkedLine(Level level, const CString& text) const
+CString CZyrDrawBase_TxtConverterBase::GetItemMark(Level level, const CString& text) const
 {
     const CString mark = GetHeadingPrefix(level);
     return mark + ConvertMarkupLine(text, mark);
@@ -128,14 +128,14 @@ void CZyrDrawBase_TxtConverterBase::WriteChapterTitle(const CString& title)
 void CZyrDrawBase_TxtConverterBase::WriteSectionTitle(const CString& title)
 {
     WriteTextLine({});
-    WriteTextLine(MarkedLine(Level::Section, title));
+    WriteTextLine(GetItemMark(Level::Section, title));
     ++m_sectionNumber;
     m_itemNumber = 1;
 }
 
 void CZyrDrawBase_TxtConverterBase::WriteNumberedLine(const ZYRDRAW_TEXT_UNIT& unit)
 {
-    WriteTextLine(MarkedLine(Level::Item, unit.strText) + FailureMark(unit));
+    WriteTextLine(GetItemMark(Level::Item, unit.strText) + FailureMark(unit));
     ++m_itemNumber;
 }
 
@@ -144,7 +144,7 @@ void CZyrDrawBase_TxtConverterBase::WriteBulletLine(const ZYRDRAW_TEXT_UNIT& uni
     if (HasFraction(unit.strText))
         WriteFractionLines(unit);
     else
-        WriteTextLine(MarkedLine(Level::Bullet, unit.strText) + FailureMark(unit));
+        WriteTextLine(GetItemMark(Level::Bullet, unit.strText) + FailureMark(unit));
 }
 
 void CZyrDrawBase_TxtConverterBase::ConvertText(const ZYRDRAW_TEXT_UNIT& unit)
@@ -154,10 +154,10 @@ void CZyrDrawBase_TxtConverterBase::ConvertText(const ZYRDRAW_TEXT_UNIT& unit)
     WriteTextLine({});
 }
 
-void CZyrDrawBase_TxtConverterBase::ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place)
+void CZyrDrawBase_TxtConverterBase::WriteReferenceCode(const CString& code, bool hasBracket, CodePlace place)
 {
     const int indent = GetDisplayWidth(GetHeadingPrefix(place == CodePlace::Leading ? Level::Section : Level::Item));
-    WriteTextLine(Spaces(indent) + ReferenceCodeText(ConvertMarkupLine(unit.strText), unit.bBracket));
+    WriteTextLine(Spaces(indent) + ReferenceCodeText(ConvertMarkupLine(code), hasBracket));
 }
 
 void CZyrDrawBase_TxtConverterBase::WriteFractionLines(const ZYRDRAW_TEXT_UNIT& unit)

@@ -41,12 +41,13 @@ private:
     void WriteNumberedLine(const ZYRDRAW_TEXT_UNIT& unit) override;
     void WriteBulletLine(const ZYRDRAW_TEXT_UNIT& unit) override;
     void ConvertText(const ZYRDRAW_TEXT_UNIT& unit) override;
-    void ConvertReferenceCode(const ZYRDRAW_TEXT_UNIT& unit, CodePlace place) override;
+    void WriteReferenceCode(const CString& code, bool hasBracket, CodePlace place) override;
     bool ConvertTableData(const ZYRDRAW_TABLE& table, const ZYRDRAW_TEXT_UNIT& unit) override;
 
     /// The mark of the next line of that level.
     CString GetHeadingPrefix(Level level) const;
-    CString MarkedLine(Level level, const CString& text) const;
+    /// That mark, followed by the text in plain characters.
+    CString GetItemMark(Level level, const CString& text) const;
     void WriteTextLine(const CString& text);
     static CString Spaces(int count) { return CString(L' ', count); }
     static CString AlignText(const CString& text, int width, zyr::CellAlignment alignment);
@@ -58,6 +59,7 @@ private:
 
     CArray<D_TEXT_TABLE_ROW> BuildTextTable(const ZYRDRAW_TABLE& table) const;
     D_TEXT_TABLE_CELL BuildTextCell(const ZYRDRAW_TABLE_CELL& source) const;
+    void WriteTable(const CArray<D_TEXT_TABLE_ROW>& rows, const CArray<int>& widths);
     void WriteTableRule(const CArray<int>& widths, bool isOuter);
     void WriteTableRow(const D_TEXT_TABLE_ROW& row, const CArray<int>& widths);
     void WriteTableLine(const CString& line);

@@ -45,11 +45,7 @@ bool CZyrDrawBase_TxtConverterBase::ConvertTableData(const ZYRDRAW_TABLE& table,
     const CArray<int> widths = GetContentColumnWidths(rows);
     if (widths.IsEmpty())
         return false;
-    for (int row = 0; row < rows.GetSize(); ++row) {
-        WriteTableRule(widths, row == 0);
-        WriteTableRow(rows[row], widths);
-    }
-    WriteTableRule(widths, true);
+    WriteTable(rows, widths);
     return true;
 }
 
@@ -79,6 +75,15 @@ D_TEXT_TABLE_CELL CZyrDrawBase_TxtConverterBase::BuildTextCell(const ZYRDRAW_TAB
         cell.width = std::max(cell.width, GetDisplayWidth(line));
     }
     return cell;
+}
+
+void CZyrDrawBase_TxtConverterBase::WriteTable(const CArray<D_TEXT_TABLE_ROW>& rows, const CArray<int>& widths)
+{
+    for (int row = 0; row < rows.GetSize(); ++row) {
+        WriteTableRule(widths, row == 0);
+        WriteTableRow(rows[row], widths);
+    }
+    WriteTableRule(widths, true);
 }
 
 void CZyrDrawBase_TxtConverterBase::WriteTableRule(const CArray<int>& widths, bool isOuter)
