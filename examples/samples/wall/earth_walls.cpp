@@ -1,5 +1,5 @@
 // Basement and buttress walls, two stories deep. Lengths are millimetres, pressures kN/m2, forces kN and kN m.
-// The forces are hand estimates: each story is a span with fixed ends under its mean pressure.
+// The forces are those of a continuous beam, pinned at the top and fixed at the foot, under each story's mean pressure.
 
 #include "samples/catalogue.h"
 #include "zyrdrawbase/members/wall/zyrdrawbase_basewalldraw.h"
@@ -63,9 +63,15 @@ void AddPressures(Wall& wall, Options& options, Static& stat, Seismic& increment
 ZYRDRAW_RESULT_MODEL_BEAM_FORCE RowForces(int row, double width)
 {
     const double span = kStoryHeight / 1000;
-    const double load = width * StaticPressure((row / kRowsPerStory + 0.5) * kStoryHeight);
-    const auto shear = [=](double x) { return load * (span / 2 - x); };
-    const auto moment = [=](double x) { return load * (x * (span - x) / 2 - span * span / 12); };
+    const double loads[] = {width * StaticPressure(0.5 * kStoryHeight), width * StaticPressure(1.5 * kStoryHeight)};
+    const double floorMoment = -(2 * loads[0] + loads[1]) * span * span / 28; // by the three-moment equation
+    const double supportMoments[] = {0, floorMoment, -loads[1] * span * span / 8 - floorMoment / 2};
+
+    const int story = row / kRowsPerStory;
+    const double load = loads[story];
+    const double topShear = load * span / 2 + (supportMoments[story + 1] - supportMoments[story]) / span;
+    const auto shear = [&](double x) { return topShear - load * x; };
+    const auto moment = [&](double x) { return supportMoments[story] + topShear * x - load * x * x / 2; };
     const double top = row % kRowsPerStory * kRowHeight / 1000;
     const double bottom = top + kRowHeight / 1000;
     return {shear(top), moment(top), shear(bottom), moment(bottom)};
@@ -95,7 +101,7 @@ int AddBeam(Model& model, double x, double width)
 ZYRDRAW_RESULT_MODEL_BASEWALL StripModel()
 {
     ZYRDRAW_RESULT_MODEL_BASEWALL model{.arrDepth = {0, kWallHeight},
-                                        .arrZyrForce = {{.nShearBeam = {1, 7}, .nMomentBeam = {2, 8}}}};
+                                        .arrZyrForce = {{.nShearBeam = {4, 10}, .nMomentBeam = {2, 8}}}};
     AddBeam(model, 0, 1);
     return model;
 }

@@ -30,24 +30,26 @@ ZYRDRAW_STAIR ConcreteStair(StairSupport support)
             .EndRebar = {.bUse = true, .nCount = 6, .dGap = 40, .strBar = L"D16"}};
 }
 
-/// Spans between its ends under 12 kN per metre of plan.
-ZYRDRAW_STAIR AnalysedStair(StairView view, StairEnd lowerEnd)
+/// Spans between its ends, or else each landing and the flight span on their own, under 12 kN per metre of plan.
+ZYRDRAW_STAIR AnalysedStair(StairView view, StairSupport support, StairEnd lowerEnd = StairEnd::Pinned)
 {
     constexpr double kLoad = 12;
-    constexpr double kSpan = 5.7;
+    constexpr double kLength = 5.7;
     constexpr int kIntervals = 12;
-    ZYRDRAW_STAIR stair = ConcreteStair(StairSupport::Ends);
+    ZYRDRAW_STAIR stair = ConcreteStair(support);
     stair.nDrawType = view;
     stair.nLeftEndType = lowerEnd;
     stair.arNode = {{.x = 0}, {.x = 1500}, {.x = 4200, .z = 1650}, {.x = 5700, .z = 1650}};
     stair.arBeam = {{1, 2}, {2, 3}, {3, 4}};
 
-    // A fixed lower end takes the moment of a propped cantilever.
-    const double endMoment = lowerEnd == StairEnd::Fixed ? -kLoad * kSpan * kSpan / 8 : 0;
-    const double reaction = kLoad * kSpan / 2 - endMoment / kSpan;
+    const bool isOneSpan = support == StairSupport::Ends;
     for (int element = 0; element < stair.arBeam.GetSize(); ++element) {
-        const double from = stair.arNode[element].x / 1000;
-        const double length = stair.arNode[element + 1].x / 1000 - from;
+        const double length = (stair.arNode[element + 1].x - stair.arNode[element].x) / 1000;
+        const double from = isOneSpan ? stair.arNode[element].x / 1000 : 0;
+        const double span = isOneSpan ? kLength : length;
+        // A fixed lower end takes the moment of a propped cantilever.
+        const double endMoment = lowerEnd == StairEnd::Fixed ? -kLoad * span * span / 8 : 0;
+        const double reaction = kLoad * span / 2 - endMoment / span;
         ZYRDRAW_STAIR_FORCE force;
         for (int i = 0; i <= kIntervals; ++i) {
             const double x = from + length * i / kIntervals;
@@ -131,8 +133,9 @@ const Family kStairs("wall", [](const Family& wall) {
     wall.Add("stair_steel_without_landings", StairWithoutLandings(), drawing, kSheet);
 
     const auto diagram = StairDrawing(18);
-    wall.Add("stair_moment", AnalysedStair(StairView::Moment, StairEnd::Fixed), diagram, {1100, 600});
-    wall.Add("stair_shear", AnalysedStair(StairView::Shear, StairEnd::Pinned), diagram, {1100, 600});
+    wall.Add("stair_moment", AnalysedStair(StairView::Moment, Ends, StairEnd::Fixed), diagram, {1100, 600});
+    wall.Add("stair_moment_side_walls", AnalysedStair(StairView::Moment, SideWalls), diagram, {1100, 600});
+    wall.Add("stair_shear", AnalysedStair(StairView::Shear, Ends), diagram, {1100, 600});
 });
 
 } // namespace
