@@ -142,6 +142,35 @@ TEST_F(SlabPanel, SupportsFollowTheEdgeCase)
                                              "polyline 24: (320, -300) (340, -320) (340, -280) (320, -300)"}));
 }
 
+TEST_F(SlabPanel, DimensionsFollowTheCanvasStyle)
+{
+    const struct {
+        int drawKind;
+        bool metafile;
+        double gap;
+        bool isNarrow;
+        bool movesLongFigures;
+    } cases[] = {
+        {0, false, 1.0, false, false}, {1, false, 1.5, true, false},  {1, true, 1.5, false, false},
+        {11, false, 1.5, false, true}, {12, false, 1.0, true, false},
+    };
+    for (const auto& [drawKind, metafile, gap, isNarrow, movesLongFigures] : cases) {
+        SCOPED_TRACE(drawKind);
+        drawer.Set_Canvas({.canvas = {0, 0, 1001, 800}, .metafile = metafile, .drawKind = drawKind});
+        Draw();
+        const T_ZYR_DIMENSION_FORMAT& format = drawer.m_dimensionFormats[1];
+        EXPECT_EQ(format.ratio2, gap);
+        EXPECT_EQ(format.isNarrow, isNarrow);
+        EXPECT_EQ(format.dimOption, movesLongFigures);
+    }
+}
+
+TEST_F(SlabPanel, PanelAndCanvasCentreLieAtTheOriginBeforeTheFirstPicture)
+{
+    drawer.DrawDimension(slab);
+    EXPECT_THAT(Units(drawer), IsSupersetOf({"line 30: (-30, -35) (-60, -35)", "text 18: 'X1' (-60, -60)"}));
+}
+
 TEST_F(SlabPanel, FixedLayoutStandsAboutTheCanvasCentre)
 {
     drawer.Make_DrawUnit(&dc, true);

@@ -73,10 +73,11 @@ TEST(CurvedWall, LayoutChoosesThePicture)
 {
     CZyrDrawBase_CurveWallDraw drawer;
     RecordingDC dc;
-    drawer.Set_Canvas({.canvas = {0, 0, 694, 354}});
     drawer.Draw_CurveWall(&dc, {.nLayout = 2});
     EXPECT_THAT(dc.Primitives(), IsEmpty());
+    EXPECT_EQ(drawer.m_textFormats[1].height, 12) << "before the first Set_Canvas";
 
+    drawer.Set_Canvas({.canvas = {0, 0, 694, 354}});
     drawer.Draw_CurveWall(&dc, {.nLayout = 0});
     drawer.Draw_CurveWall(&dc, {.nLayout = 1});
     const auto isBarAtCrown = [&](int picture, int y) {

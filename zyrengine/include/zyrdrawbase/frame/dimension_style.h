@@ -17,14 +17,13 @@ public:
     bool HasSymbols() const { return m_code == 3 || m_code == 4 || m_code == 13 || m_code == 14; }
     /// Figures of half width, which a metafile never has.
     bool IsNarrow(bool metafile) const { return !metafile && (m_code == 1 || m_code == 2 || m_code == 12); }
+    /// A figure that does not fit goes beyond the second end.
+    bool MovesLongFigures() const { return m_code >= 11 && m_code <= 14; }
 
     /// A dimension of this style in the font of the language; its offsets are still to be set.
     T_ZYR_DIMENSION_FORMAT Format(COLORREF color, int textHeight, bool metafile) const;
 
 private:
-    /// A figure that does not fit goes beyond the second end.
-    bool MovesLongFigures() const { return m_code >= 11 && m_code <= 14; }
-
     int m_code;
 };
 

@@ -2,20 +2,12 @@
 
 #include "zyrdrawbase/members/rc/zyrdrawbase_slabdraw.h"
 
+#include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/members/rc/slab_panel.h"
 
 using namespace zyr;
 using namespace zyr::rc::panel;
-
-namespace {
-
-bool IsAnyOf(int value, std::initializer_list<int> values)
-{
-    return std::ranges::find(values, value) != values.end();
-}
-
-} // namespace
 
 CZyrDrawBase_SlabDraw::CZyrDrawBase_SlabDraw()
 {
@@ -165,10 +157,11 @@ void CZyrDrawBase_SlabDraw::SetTextFormats()
 
 void CZyrDrawBase_SlabDraw::SetDimensionFormats()
 {
-    const double gap = IsAnyOf(m_nDrawKind, {1, 3, 11, 13}) || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
+    const DimensionStyle style(m_nDrawKind);
+    const double gap = style.HasDots() || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
     T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, {});
-    format.isNarrow = !m_painter.Is_EMF() && IsAnyOf(m_nDrawKind, {1, 2, 12});
-    format.dimOption = IsAnyOf(m_nDrawKind, {11, 13});
+    format.isNarrow = style.IsNarrow(m_painter.Is_EMF());
+    format.dimOption = style.HasDots() && style.MovesLongFigures();
     if (format.dimOption)
         format.dimType2 = TextPlacement::FarBeyondSecond;
 

@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/wall/detailing.h"
 
+#include "zyrdrawbase/frame/dimension_tiers.h"
+
 namespace zyr::detailing {
 namespace {
 
@@ -62,16 +64,11 @@ CString BarLabel(std::int64_t count, const CString& bar)
 T_ZYR_DIMENSION_FORMAT NarrowDimensionFormat(COLORREF color, int textHeight, EndMark ends, double textGap,
                                              TextPlacement placement, const DimensionOffsets& offsets)
 {
-    return WithOffsets({.textColor = color,
-                        .lineColor = color,
-                        .arrowLength = textHeight / 1.5,
-                        .arrowWidth = textHeight / 3.0,
-                        .arrowType = ends,
-                        .ratio1 = textGap,
-                        .dimType1 = placement,
-                        .textHeight = textHeight,
-                        .fontName = L"Arial Narrow"},
-                       offsets);
+    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(color, textHeight, offsets);
+    format.arrowType = ends;
+    format.ratio1 = textGap;
+    format.dimType1 = placement;
+    return format;
 }
 
 } // namespace zyr::detailing

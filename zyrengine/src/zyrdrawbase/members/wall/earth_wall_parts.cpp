@@ -2,24 +2,19 @@
 
 #include "zyrdrawbase/members/wall/earth_wall_parts.h"
 
+#include "framework/convert.h"
+#include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/members/wall/zyrdrawbasesoilpress.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zyr::earth_wall {
 
 T_ZYR_DIMENSION_FORMAT DottedDimensionFormat(COLORREF color, int canvasTextHeight, int figureHeight, double distance)
 {
-    return {.textColor = color,
-            .lineColor = color,
-            .arrowLength = canvasTextHeight / 1.5,
-            .arrowWidth = canvasTextHeight / 3.0,
-            .arrowType = EndMark::Dot,
-            .ratio1 = 0.1,
-            .ratio3 = distance,
-            .textHeight = figureHeight,
-            .fontName = L"Arial Narrow"};
+    T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(color, canvasTextHeight, {0.5, distance, 0.5});
+    format.textHeight = figureHeight;
+    return format;
 }
 
 void WaterMark::Draw(CZyrDrawBase_DrawCtrl& model, const T_ZYR_POINT& tip, const CString& label) const
@@ -43,14 +38,9 @@ bool ContainsLevel(const CArray<double>& levels, double level)
     return std::ranges::any_of(levels, [level](double other) { return IsZero(other - level); });
 }
 
-int NarrowIndex(std::int64_t index)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(index, -1, std::numeric_limits<int>::max()));
-}
-
 T_ZYR_POINT NodePoint(const CArray<ZYRDRAW_RESULT_MODEL_NODE>& nodes, std::int64_t number)
 {
-    const ZYRDRAW_RESULT_MODEL_NODE& node = nodes[NarrowIndex(number) - 1];
+    const ZYRDRAW_RESULT_MODEL_NODE& node = nodes[SaturatingSubtract(Saturate(number), 1)];
     return {node.x, node.y};
 }
 

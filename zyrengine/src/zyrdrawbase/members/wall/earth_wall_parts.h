@@ -4,6 +4,7 @@
 
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/members/wall/soil_map_records.h"
+#include "zyrdrawbase/members/wall/wall_colors.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 #include "zyrdrawbase/records/result_model.h"
 
@@ -15,10 +16,7 @@ class CZyrDrawBase_DrawCtrl;
 
 namespace zyr::earth_wall {
 
-inline constexpr COLORREF kGrey = 0x808080;
-inline constexpr COLORREF kLightGrey = 0xC8C8C8;
-inline constexpr COLORREF kRed = 0x0000FF;
-inline constexpr COLORREF kBlue = 0xFF0000;
+using namespace wall_colors;
 
 /// The name of the level on top of a wall.
 inline constexpr const wchar_t* kGroundFloor = L"1F";
@@ -43,9 +41,6 @@ struct WaterMark {
 };
 
 bool ContainsLevel(const CArray<double>& levels, double level);
-
-/// An element number as an int; one that is out of range stays out of range.
-int NarrowIndex(std::int64_t index);
 
 /// The position of a node by its number from 1; throws the invalid-argument exception when there is none.
 T_ZYR_POINT NodePoint(const CArray<ZYRDRAW_RESULT_MODEL_NODE>& nodes, std::int64_t number);

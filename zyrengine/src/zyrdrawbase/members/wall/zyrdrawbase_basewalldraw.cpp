@@ -75,7 +75,6 @@ void CZyrDrawBase_BaseWallDraw::Set_EntityFormat()
 
 void CZyrDrawBase_BaseWallDraw::SetDrawFormat()
 {
-    constexpr COLORREF kBar = 0x8B4752;
     constexpr Hatch kDouble = Hatch::DoubleRising;
     constexpr Hatch kBlocks = Hatch::RisingWithBlocks;
     const COLORREF line = CanvasColor(CanvasRole::Line);
@@ -92,14 +91,14 @@ void CZyrDrawBase_BaseWallDraw::SetDrawFormat()
         {Ground, kBlue, kWhite, kBlue, false, true, SolidLine, 1, 5, kDouble},
         {Water, kBlue, kWhite, kBlue, false, false, SolidLine, 1, 5, kDouble},
         {MeshFloor, kRed, kWhite, kBlue, false, false, DashDotLine, 2, 5, kDouble},
-        {NearBar, kBar, kBar, kBlue, true, false, SolidLine, 1, 5, kDouble},
-        {FarBar, kBar, kBar, kBlue, true, false, DashLine, 1, 5, kDouble},
+        {NearBar, kSlate, kSlate, kBlue, true, false, SolidLine, 1, 5, kDouble},
+        {FarBar, kSlate, kSlate, kBlue, true, false, DashLine, 1, 5, kDouble},
         {FixedSupport, line, line, kGrey, true, false, SolidLine, 1, 10, kBlocks},
         {PinnedSupport, line, kWhite, kGrey, true, false, SolidLine, 1, 10, kBlocks},
         {PartlyFixedSupport, line, kGrey, kGrey, true, false, SolidLine, 1, 10, kBlocks},
         {PanelZone, kWhite, kGrey, kGrey, false, true, SolidLine, 1, 10, Hatch::Rising},
         {PanelMiddle, kGrey, kWhite, kGrey, true, false, SolidLine, 1, 10, Hatch::Rising},
-        {SectionZone, kBlack, kBar, kGrey, false, true, SolidLine, 1, 10, kBlocks},
+        {SectionZone, kBlack, kSlate, kGrey, false, true, SolidLine, 1, 10, kBlocks},
     };
     for (const auto& row : rows) {
         m_drawFormats[row.key] = {.lineColor = row.lineColor,

@@ -1,5 +1,6 @@
 // The moments and shears of a buttress wall's counterforts, in the coordinates of the analysis model.
 
+#include "framework/convert.h"
 #include "zyrdrawbase/members/wall/buttress_parts.h"
 
 #include <algorithm>
@@ -192,8 +193,7 @@ void CZyrDrawBase_ButtressDraw::DrawDesignValue(const Diagram& diagram,
                                                 bool atFloor)
 {
     const Model& model = diagram.model;
-    const ZYRDRAW_RESULT_MODEL_BEAM& beam =
-        model.arrBeam[NarrowIndex(diagram.isShear ? forces.nBeamVu : forces.nBeamMu)];
+    const ZYRDRAW_RESULT_MODEL_BEAM& beam = model.arrBeam[Saturate(diagram.isShear ? forces.nBeamVu : forces.nBeamMu)];
     if (beam.nNodeI < 1 || beam.nNodeJ < 1)
         return;
 

@@ -3,10 +3,12 @@
 #include "zyrdrawbase/members/wall/zyrdrawbase_retainwalldraw.h"
 
 #include "zyrdrawbase/members/wall/detailing.h"
+#include "zyrdrawbase/members/wall/wall_colors.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 using namespace zyr;
 using namespace zyr::detailing;
+using namespace zyr::wall_colors;
 
 namespace {
 
@@ -30,10 +32,6 @@ enum TextKey { WeightLabel = 1 };
 enum ConcreteVertex { ToeBottom, ToeTop, FrontFoot, FrontTop, BackTop, BackFoot, HeelTop, HeelBottom };
 enum SoilVertex { SurfaceEnd = 2, Crest = 3, SurfaceStart = 4 };
 
-constexpr COLORREF kGrey = 0x808080;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kSlate = 0x8B4752;
 constexpr COLORREF kSand = 0xB4D2FA;
 
 /// The corners that the concrete and the soil share.

@@ -3,17 +3,16 @@
 #include "zyrdrawbase/members/wall/zyrdrawbase_stairdraw.h"
 
 #include "zyrdrawbase/members/wall/stair_parts.h"
+#include "zyrdrawbase/members/wall/wall_colors.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 using namespace zyr;
 using namespace zyr::detailing;
 using namespace zyr::stairs;
+using namespace zyr::wall_colors;
 
 namespace {
 
-constexpr COLORREF kGrey = 0x808080;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kDarkBlue = 0x960000;
 constexpr COLORREF kCrossBeamBlue = 0xE6CDC8;
 constexpr COLORREF kJoistOrange = 0x78A0E6;
