@@ -270,7 +270,7 @@ void CZyrDrawBase_SlabDraw::DrawRebarTypeB(const T_ZYR_RECT_R& box, double angle
     const double crossSpan = SpansHeight(angle) ? size.x : size.y;
 
     BarLines bars;
-    for (const auto& [span, turn] : {std::pair{mainSpan, angle}, {crossSpan, angle + 90}}) {
+    const auto addBars = [&](double span, double turn) {
         const auto add = [&](T_ZYR_LINE_R_GROUP& layer, const T_ZYR_POINT& from, const T_ZYR_POINT& to) {
             layer.Add(Placed({from, to}, Middle(box), turn));
         };
@@ -284,7 +284,9 @@ void CZyrDrawBase_SlabDraw::DrawRebarTypeB(const T_ZYR_RECT_R& box, double angle
             add(bars.bottom, lowerBend, {0, lowerBend.y});
         }
         add(bars.bottom, {-reach, -offset}, {reach, -offset});
-    }
+    };
+    addBars(mainSpan, angle);
+    addBars(crossSpan, angle + 90);
     bars.AddTo(*this);
     DrawRebarAngle(Middle(box), mainSpan / 5, angle);
 }

@@ -119,7 +119,7 @@ void CZyrDrawBase_BaseWallDraw::SetDrawFormat()
 
 void CZyrDrawBase_BaseWallDraw::SetTextFormat()
 {
-    using enum TextAnchor;
+    using enum ZYR_POSITION_TYPE;
     const COLORREF color = CanvasColor(CanvasRole::Line);
     const int height = Truncate(4.0 * m_nTextHeight / 5);
     const auto setInOrder = [&](int key, COLORREF textColor, std::initializer_list<TextAnchor> anchors) {

@@ -103,7 +103,7 @@ void CZyrDrawBase_ButtressDraw::SetDimsFormat()
 
 void CZyrDrawBase_ButtressDraw::SetTextFormat()
 {
-    using enum TextAnchor;
+    using enum ZYR_POSITION_TYPE;
     for (const auto& [key, anchor] :
          {std::pair{Label, LeftBottom}, {ValueOnRight, LeftMiddle}, {ValueOnLeft, RightMiddle}})
         m_textFormats[key] = TextFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, anchor);

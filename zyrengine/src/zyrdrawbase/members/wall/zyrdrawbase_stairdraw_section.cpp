@@ -113,8 +113,8 @@ void CZyrDrawBase_StairDraw::DrawLandingBars(const ZYRDRAW_STAIR& stair, bool lo
                                        lower);
 
     const ZYRDRAW_EACHREBAR_STAIR& bars = stair.arRebar[lower ? LowerLanding : UpperLanding];
-    const auto barsPerRow = static_cast<double>(junction.nCount / 2);
-    const double junctionZone = (2 * at.barRadius + junction.dGap) * barsPerRow - junction.dGap;
+    const std::int64_t barsPerRow = junction.nCount / 2;
+    const double junctionZone = (2 * at.barRadius + junction.dGap) * static_cast<double>(barsPerRow) - junction.dGap;
     const double length = Sign(lower) * ((lower ? stair.dLanding1 : stair.dLanding2) - junctionZone - at.cover);
     const double x = (lower ? at.start : at.end) + Sign(lower) * (at.cover + at.barRadius);
     const double rise = at.leaderUnit + at.cover;

@@ -82,7 +82,7 @@ void CZyrDrawBaseSoilPress::SetDrawFormat()
     m_drawFormats[Displacement].lineColor = kLightGrey;
     m_drawFormats[Displacement].lineStyle = DotLine;
 
-    using enum Hatch;
+    using enum ZYR_HATCHING_TYPE;
     constexpr Hatch kHatches[kLayerHatches] = {
         Rising,    DoubleFalling, DoubleRising, DoubleGrid,       DoubleDiagonalGrid,
         RingPairs, Crosses,       Checkerboard, RisingWithBlocks, Gravel};
@@ -102,7 +102,7 @@ void CZyrDrawBaseSoilPress::SetDimsFormat()
 
 void CZyrDrawBaseSoilPress::SetTextFormat()
 {
-    using enum TextAnchor;
+    using enum ZYR_POSITION_TYPE;
     int key = MarkLabel;
     for (const TextAnchor anchor :
          {LeftBottom, RightBottom, LeftTop, LeftBottom, LeftTop, LeftMiddle, LeftBottom, RightTop, RightMiddle,
