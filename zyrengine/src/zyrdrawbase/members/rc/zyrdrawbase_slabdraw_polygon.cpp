@@ -79,6 +79,7 @@ Spread GetMinMax_BeamSize(const CArray<Beam>& beams)
 Spread GetMinMax_Length(const Outline& outline)
 {
     std::vector<double> lengths;
+    lengths.reserve(outline.GetSize());
     for (int index = 0; index < outline.GetSize(); ++index)
         lengths.push_back(CZyrMathFunc::mathLength(outline[index], EdgeOf(outline, index).p2));
     return SpreadOf(lengths);
