@@ -6,6 +6,14 @@ using namespace zyr;
 
 namespace {
 
+constexpr UINT kNoUnit = 0; // draw keys count from 1
+
+UINT UnitAt(const CZyrDrawBase_DrawCtrl& model, CPoint point)
+{
+    UINT key = kNoUnit;
+    return model.Get_SelectDrawUnitKey(point, key) ? key : kNoUnit;
+}
+
 CArray<UINT> SelectedKeys(const CZyrDrawBase_DrawCtrl& model)
 {
     CArray<UINT> keys;
@@ -76,8 +84,8 @@ void CZyrDrawBase_DrawView::Before_CurrUnit_Select(CPoint /*point*/)
 void CZyrDrawBase_DrawView::Start_CurrUnit_Select(CPoint point)
 {
     const Cursor snapped = SnappedCursor(point);
-    UINT key = 0;
-    m_bHitUnit = m_bSelectEnable && m_DrawCtrl.Get_SelectDrawUnitKey(snapped.device, key);
+    const UINT key = m_bSelectEnable ? UnitAt(m_DrawCtrl, snapped.device) : kNoUnit;
+    m_bHitUnit = key != kNoUnit;
     m_bHitSelected = m_bHitUnit && IsSelected(key);
     if (m_bHitUnit && !m_bHitSelected) {
         if (!m_bShiftKey)
@@ -133,8 +141,8 @@ void CZyrDrawBase_DrawView::SelectInRubberBand(CPoint corner)
 // A unit that was not selected has been added by the press. One that was had to wait, in case the press began a drag.
 void CZyrDrawBase_DrawView::ToggleClickedUnit(CPoint point)
 {
-    UINT key = 0;
-    if (!m_DrawCtrl.Get_SelectDrawUnitKey(point, key))
+    const UINT key = UnitAt(m_DrawCtrl, point);
+    if (key == kNoUnit)
         return;
     if (m_bHitSelected)
         m_DrawCtrl.ReSelectedKey(key);
