@@ -9,7 +9,7 @@ namespace {
 constexpr UINT kPlaceholderId = 1;
 constexpr int kFormatKey = 1;
 constexpr int kUnitsPerColumn = 4;
-constexpr CRect kWindow(0, 0, 1000, 800);
+constexpr CRect kWindow(0, 0, 200, 160); // small, so that clearing and copying it does not hide the cost of the units
 
 /// Columns of one size on the screen, all of them in sight, so that every model does the same work for each unit.
 class ColumnView : public CZyrDrawBase_DrawView {
@@ -20,9 +20,9 @@ public:
         m_placeholder.Create(kWindow, &m_frame, kPlaceholderId);
         On_InitDialog(&m_frame, kPlaceholderId);
         Set_Mode(zyr::ModeSelect);
-        m_DrawCtrl.m_paperFormat = {.originX = 20, .originY = 780};
+        m_DrawCtrl.m_paperFormat = {.originX = 20, .originY = 150};
         for (int column = 0; column < units / kUnitsPerColumn; ++column)
-            AddColumn({column * 37 % 900 * 1.0, column * 53 % 701 * 1.0});
+            AddColumn({column * 37 % 140 * 1.0, column * 53 % 101 * 1.0});
     }
 
     /// A press on empty paper, the worst case: every unit is tested.
