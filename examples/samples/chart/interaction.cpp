@@ -153,6 +153,10 @@ void AddBiaxialDiagrams(const Family& chart)
     constantMy.dPu = column.dPhiMny;
     constantMy.dMu = 0.25 * column.dPhiMnz;
     chart.Add("mm_constant_my", constantMy, Biaxial(LevelPath), {900, 750});
+    ZYRDRAW_PMCURVE_D constantMz = column;
+    constantMz.dPu = 0.25 * column.dPhiMny;
+    constantMz.dMu = column.dPhiMnz;
+    chart.Add("mm_constant_mz", constantMz, Biaxial(UprightPath), {900, 750});
 
     for (const auto& [name, mode] : {std::pair{"metafile_mm_load", 0}, {"metafile_mm_components", 1}}) {
         chart.Add(name, column,

@@ -26,6 +26,7 @@ ResponseBranch ColumnResponse()
         branch.curve.Add({state.curvature, state.momentY, state.depth, state.concreteStrain, state.steelStrain,
                           state.concreteForce, state.steelCompression, state.steelTension});
     }
+    branch.curve[0].neutralAxisDepth = branch.curve[1].neutralAxisDepth; // a straight section has no neutral axis
     for (const CurveKeyPoint point : {Cracking, FirstYield, Yield, Ultimate})
         branch.keyMoments[point] = ColumnAtCurvature(branch.keyCurvatures[point], kAxialLoad).momentY;
     branch.idealYieldMoment = branch.keyMoments[Yield];
@@ -64,7 +65,7 @@ void DrawResponse(const Canvas& canvas, const ZYRDRAW_MPHI_MULTI_CHART_DATA& dat
                                                  .textHeight = kTextHeight,
                                                  .units = {Newton, Millimetre, Kilonewton, Metre},
                                                  .curvatureDecimals = 3,
-                                                 .strainDecimals = 3,
+                                                 .strainDecimals = 4,
                                                  .curvatureName = L"Curvature",
                                                  .margins = kMargins};
     CZyrDrawBase_EtcDraw().DrawMPhiChartData_Multi(canvas.dc, option, data, true, nullptr, nullptr);
@@ -125,8 +126,16 @@ const Family kResponse("chart", [](const Family& chart) {
     using Data = ZYRDRAW_MPHI_MULTI_CHART_DATA;
     chart.Add("response_moment", Data{.idealModel = true, .positive = response, .hardening = true}, DrawResponse);
     chart.Add("response_both_directions", Data{true, true, ResponseQuantity::Moment, response, response}, DrawResponse);
-    chart.Add("response_steel_strain", Data{.quantity = ResponseQuantity::SteelStrain, .positive = response},
-              DrawResponse);
+    const std::pair<const char*, ResponseQuantity> quantities[] = {
+        {"response_neutral_axis", ResponseQuantity::NeutralAxisDepth},
+        {"response_concrete_strain", ResponseQuantity::ConcreteStrain},
+        {"response_steel_strain", ResponseQuantity::SteelStrain},
+        {"response_concrete_compression", ResponseQuantity::ConcreteCompression},
+        {"response_steel_compression", ResponseQuantity::SteelCompression},
+        {"response_steel_tension", ResponseQuantity::SteelTension},
+    };
+    for (const auto& [name, quantity] : quantities)
+        chart.Add(name, Data{.quantity = quantity, .positive = response}, DrawResponse);
 
     chart.Add("moment_contour", ZYRDRAW_MOMENT_CURVE{7.2, {-162, 38.5, 112.4, 52, -135}},
               &CZyrDrawBase_MomentCurveDraw::Draw_MomentCurve);

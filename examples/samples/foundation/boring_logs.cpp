@@ -63,6 +63,17 @@ Site BoredPile()
     return site;
 }
 
+/// The first segment is all taper, since nothing is drawn between a taper and the end of its segment.
+Site PileWithTaperedHead()
+{
+    Site site = BoredPile();
+    ZYRDRAW_PILE_DETAIL& head = site.pile.segments[0];
+    head.enlargedEnd = 1;
+    head.endDiameter = 1.3;
+    head.endLength = head.bottom = 3;
+    return site;
+}
+
 /// The boring starts below the ground level, and the window above it.
 Site PrecastPileToScale()
 {
@@ -130,6 +141,7 @@ const Family kBoringLogs("foundation", [](const Family& foundation) {
     constexpr CSize kTall{560, 760};
     foundation.Add("boring_log", RiverTerrace(), DrawLog, kTall);
     foundation.Add("boring_log_pile", BoredPile(), PileLogWith({}), kTall);
+    foundation.Add("boring_log_pile_tapered_head", PileWithTaperedHead(), PileLogWith({}), kTall);
     foundation.Add("boring_log_pile_to_scale", PrecastPileToScale(), PileLogWith(EnglishTexts()), kTall);
     foundation.Add("boring_pile_group", PileGroup(), &CZyrDrawBase_SoilColumnDraw::Draw_PileArrange, {360, 240});
 });

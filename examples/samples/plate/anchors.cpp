@@ -60,6 +60,7 @@ const Family kAnchors("plate", [](const Family& plate) {
     plate.Add("anchor_plan", Group(AnchorView::Plan, AnchorEnd::BoltHead), kDraw, {800, 700});
     plate.Add("anchor_hook_l", Group(AnchorView::SectionAlongX, AnchorEnd::HookL), kDraw);
     plate.Add("anchor_hook_j", Group(AnchorView::SectionAlongY, AnchorEnd::HookJ), kDraw);
+    plate.Add("anchor_stud", Group(AnchorView::SectionAlongX, AnchorEnd::StudHead), kDraw);
     plate.Add("anchor_post_installed", PostInstalled(), kDraw, {800, 1000});
     plate.Add("anchor_result", Analysed(), kDraw);
 });

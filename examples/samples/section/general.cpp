@@ -3,6 +3,7 @@
 #include "base/zyrbase_tool.h"
 #include "samples/catalogue.h"
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
+#include "zyrdrawbase/section/zyrdrawbase_sectdraw_psc.h"
 
 #include <algorithm>
 #include <cctype>
@@ -148,6 +149,11 @@ void AddGirders(const Family& section)
                     option.strLabel = L"G1";
                     option.nLabelAnchor = TextAnchor::RightTop;
                 }));
+    section.Add("girder_axes_alone", [](const Canvas& canvas) {
+        ZYRDRAW_SECT_OPTION option = OptionOf(canvas);
+        option.nAxisMode = 1;
+        CZyrDrawBase_SectDraw_PSC().Draw_AxisYZOnly(canvas.dc, option);
+    });
 }
 
 void AddSteelReinforced(const Family& section)

@@ -124,6 +124,13 @@ const Family kSections("steel", [](const Family& steel) {
     };
     for (const auto& [name, member] : members)
         steel.Add(std::string("section_") + name, member, DrawMember);
+    steel.Add("section_label_alone", [](const Canvas& canvas) {
+        CanvasSettings settings = canvas.Settings();
+        settings.axisLabel = L"No section chosen";
+        CZyrDrawBase_BeamColumnDraw drawer;
+        drawer.Set_Canvas(settings);
+        drawer.Draw_AxisYZOnly(canvas.dc);
+    });
 
     steel.Add("cft_box", Shape(L"B", {500, 400, 16, 19}), DrawFilledTube);
     steel.Add("cft_pipe", Shape(L"P", {508, 12}), DrawFilledTube);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace zyr::samples {
 namespace {
@@ -98,15 +99,15 @@ int AddBeam(Model& model, double x, double width)
     return firstElement;
 }
 
-ZYRDRAW_RESULT_MODEL_BASEWALL StripModel()
+ZYRDRAW_RESULT_MODEL_BASEWALL StripModel(double loadFactor)
 {
     ZYRDRAW_RESULT_MODEL_BASEWALL model{.arrDepth = {0, kWallHeight},
                                         .arrZyrForce = {{.nShearBeam = {4, 10}, .nMomentBeam = {2, 8}}}};
-    AddBeam(model, 0, 1);
+    AddBeam(model, 0, loadFactor);
     return model;
 }
 
-ZYRDRAW_RESULT_MODEL_BASEWALL PanelModel(double width)
+ZYRDRAW_RESULT_MODEL_BASEWALL PanelModel(double width, double loadFactor)
 {
     constexpr int kColumns = 8;
     ZYRDRAW_RESULT_MODEL_BASEWALL model;
@@ -121,7 +122,7 @@ ZYRDRAW_RESULT_MODEL_BASEWALL PanelModel(double width)
         const int row = cell / kColumns;
         const int topLeft = cell + row + 1;
         const ZYRDRAW_RESULT_MODEL_BEAM_FORCE strip =
-            RowForces(row, std::sin(std::numbers::pi * (cell % kColumns + 0.5) / kColumns));
+            RowForces(row, loadFactor * std::sin(std::numbers::pi * (cell % kColumns + 0.5) / kColumns));
         model.arrPlate.Add({{topLeft + kColumns + 1, topLeft, topLeft + 1, topLeft + kColumns + 2}});
         model.arrPlateForce.Add(
             {.dShear2 = {(strip.dShearI + strip.dShearJ) / 2}, .dMoment2 = {(strip.dMomentI + strip.dMomentJ) / 2}});
@@ -160,8 +161,14 @@ ZYRDRAW_BASEWALL BasementWall(BasementAnalysis analysis, BasementPicture picture
                           .dBandWidth = 120,
                           .dResultScale = kWallHeight};
     AddPressures(wall, wall.optn, wall.stat, wall.seisInc, wall.seisTotal);
-    if (picture >= BasementPicture::StaticMoment1)
-        wall.stat.model = isTwoWay ? PanelModel(wall.dPanelWidth) : StripModel();
+    if (picture >= BasementPicture::StaticMoment1) {
+        const auto model = [&](double loadFactor) {
+            return isTwoWay ? PanelModel(wall.dPanelWidth, loadFactor) : StripModel(loadFactor);
+        };
+        wall.stat.model = model(1);
+        wall.seisInc.model = model(kSeismicFactor - 1);
+        wall.seisTotal.model = model(kSeismicFactor);
+    }
     for (const double use : {0.62, 1.04}) {
         const BasementCheck edge{0.9 * use, 0.8 * use, 900};
         wall.seisTotal.arrDesign.Add({edge, {use, 0.9 * use, 1000}, edge, edge, {0.5 * use, 0.2 * use}});
@@ -199,6 +206,17 @@ CArray<ZYRDRAW_RESULT_MODEL_BEAM_ZYR_FORCE> AddCounterfort(ZYRDRAW_RESULT_MODEL_
     return stories;
 }
 
+ZYRDRAW_RESULT_MODEL_BUTTRESS CounterfortModel(const ZYRDRAW_BUTTRESS& wall, double loadFactor)
+{
+    ZYRDRAW_RESULT_MODEL_BUTTRESS model;
+    model.arrY = {0, kStoryHeight, kWallHeight};
+    model.arrDesign3 = AddCounterfort(model, -wall.dSpanL, 3.0 * loadFactor);
+    model.arrDesign1 = AddCounterfort(model, 0, 3.9 * loadFactor);
+    model.arrDesign2 = AddCounterfort(model, wall.dSpanM, 3.9 * loadFactor);
+    model.arrDesign4 = AddCounterfort(model, wall.dSpanM + wall.dSpanR, 3.0 * loadFactor);
+    return model;
+}
+
 ZYRDRAW_BUTTRESS ButtressWall(ButtressPicture picture)
 {
     ZYRDRAW_BUTTRESS wall{.nKind = picture,
@@ -212,16 +230,12 @@ ZYRDRAW_BUTTRESS ButtressWall(ButtressPicture picture)
                           .option = {.bMesh = true, .bDiagram = true, .bDesignValue = true},
                           .dEndLength = 1200};
     AddPressures(wall, wall.option, wall.resStat, wall.resSeis1, wall.resSeis2);
-    wall.resStat.arrStory = wall.resSeis2.arrStory = {
+    wall.resStat.arrStory = wall.resSeis1.arrStory = wall.resSeis2.arrStory = {
         {L"B1", kStoryHeight, 400, 800, {0.2, 0.55, 0.48}, {0.41, 0.1}, {0.2, 0.63, 0.52}, true, false},
         {L"B2", kStoryHeight, 500, 800, {0.3, 0.88, 0.79}, {0.72, 0.2}, {0.3, 1.06, 0.93}, false, true}};
-
-    ZYRDRAW_RESULT_MODEL_BUTTRESS& model = wall.resSeis2.model;
-    model.arrY = {0, kStoryHeight, kWallHeight};
-    model.arrDesign3 = AddCounterfort(model, -wall.dSpanL, 3.0 * kSeismicFactor);
-    model.arrDesign1 = AddCounterfort(model, 0, 3.9 * kSeismicFactor);
-    model.arrDesign2 = AddCounterfort(model, wall.dSpanM, 3.9 * kSeismicFactor);
-    model.arrDesign4 = AddCounterfort(model, wall.dSpanM + wall.dSpanR, 3.0 * kSeismicFactor);
+    wall.resStat.model = CounterfortModel(wall, 1);
+    wall.resSeis1.model = CounterfortModel(wall, kSeismicFactor - 1);
+    wall.resSeis2.model = CounterfortModel(wall, kSeismicFactor);
     return wall;
 }
 
@@ -257,14 +271,37 @@ void AddBasementWalls(const Family& family)
     family.Add("basement_two_way", BasementWall(TwoWay, Section), DrawBasement, {1200, 900});
     family.Add("basement_two_way_moment", BasementWall(TwoWay, StaticMoment2), DrawBasement);
     family.Add("basement_two_way_shear", MeshWithValues(), DrawBasement, {1300, 900});
+    for (const auto& [name, moment, shear] :
+         {std::tuple{"seismic", SeismicMoment1, SeismicShear1}, {"total", TotalMoment1, TotalShear1}}) {
+        family.Add(std::string("basement_one_way_moment_") + name, BasementWall(OneWay, moment), DrawBasement);
+        family.Add(std::string("basement_one_way_shear_") + name, BasementWall(OneWay, shear), DrawBasement);
+    }
+    for (const auto& [name, moment, shear] :
+         {std::tuple{"seismic", SeismicMoment2, SeismicShear2}, {"total", TotalMoment2, TotalShear2}}) {
+        family.Add(std::string("basement_two_way_moment_") + name, BasementWall(TwoWay, moment), DrawBasement);
+        family.Add(std::string("basement_two_way_shear_") + name, BasementWall(TwoWay, shear), DrawBasement);
+    }
+}
+
+void AddButtressWalls(const Family& family)
+{
+    using enum ButtressPicture;
+    constexpr CSize kWide{1100, 700};
+    family.Add("buttress_elevation", ButtressWall(Elevation), DrawButtress, kWide);
+    family.Add("buttress_soil_map", ButtressWall(StaticMap), DrawButtress);
+    family.Add("buttress_soil_map_seismic", ButtressWall(SeismicMap), DrawButtress);
+    family.Add("buttress_soil_map_combined", ButtressWall(CombinedMap), DrawButtress);
+    family.Add("buttress_moment", ButtressWall(TotalMoment), DrawButtress, kWide);
+    family.Add("buttress_moment_static", ButtressWall(StaticMoment), DrawButtress, kWide);
+    family.Add("buttress_moment_seismic", ButtressWall(SeismicMoment), DrawButtress, kWide);
+    family.Add("buttress_shear", ButtressWall(TotalShear), DrawButtress, kWide);
+    family.Add("buttress_shear_static", ButtressWall(StaticShear), DrawButtress, kWide);
+    family.Add("buttress_shear_seismic", ButtressWall(SeismicShear), DrawButtress, kWide);
 }
 
 const Family kEarthWalls("wall", [](const Family& wall) {
     AddBasementWalls(wall);
-    wall.Add("buttress_elevation", ButtressWall(ButtressPicture::Elevation), DrawButtress, {1100, 700});
-    wall.Add("buttress_soil_map", ButtressWall(ButtressPicture::StaticMap), DrawButtress);
-    wall.Add("buttress_moment", ButtressWall(ButtressPicture::TotalMoment), DrawButtress, {1100, 700});
-    wall.Add("buttress_shear", ButtressWall(ButtressPicture::TotalShear), DrawButtress, {1100, 700});
+    AddButtressWalls(wall);
 });
 
 } // namespace
