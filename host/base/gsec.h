@@ -52,7 +52,7 @@ struct ZYR_GSEC_BOX {
     bool operator==(const ZYR_GSEC_BOX&) const = default;
 };
 
-/// A section of any kind. "base/zyrbase_tool.h" lists the shape codes of each kind with their sizes.
+/// A section of any kind. docs/section-shapes.md lists the shape codes of each kind with their sizes.
 struct ZYR_GSEC_SHAPE_D {
     int nSectKind = 1;     ///< see zyr::SectionFamilyOf
     int nMatlType = 1;     ///< 1 concrete, 2 steel

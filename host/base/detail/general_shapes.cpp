@@ -1,4 +1,4 @@
-// The outlines of the general sections. "base/zyrbase_tool.h" lists their codes and sizes.
+// The outlines of the general sections. docs/section-shapes.md lists their codes and sizes.
 #include "base/detail/general_shapes.h"
 
 #include "base/detail/regular_shapes.h"

@@ -1,4 +1,4 @@
-// The outlines of the regular section shapes. "base/zyrbase_tool.h" lists their sizes.
+// The outlines of the regular section shapes. docs/section-shapes.md lists their sizes.
 // Each shape is built wherever its symmetry makes that simplest, and is moved to the origin afterwards.
 #include "base/detail/regular_shapes.h"
 

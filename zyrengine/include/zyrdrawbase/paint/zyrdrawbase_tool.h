@@ -76,7 +76,7 @@ public:
     static bool GetConvOuterPolyType_Poly(const T_ZYR_POLYGON_R_GROUP& outers, const T_ZYR_POLYGON_R_GROUP& holes,
                                           T_ZYR_POLYGON_R_GROUP& result);
 
-    // Sections. These ask CZyrBase_Tool; "base/zyrbase_tool.h" explains the codes, sizes and results.
+    // Sections. These ask CZyrBase_Tool; "base/zyrbase_tool.h" explains the arguments and results.
 
     using Sizes = std::span<const double>;
     using Polygons = zyr::SectionPolygons;

@@ -8,7 +8,7 @@ using ZYRDRAW_GSEC_VERTEX = ZYR_GSEC_VERTEX;
 using ZYRDRAW_GSEC_POLYGON = ZYR_GSEC_POLYGON;
 using ZYRDRAW_GSEC_LINE = ZYR_GSEC_LINE;
 
-/// One section shape. "base/zyrbase_tool.h" lists the shape codes with their sizes.
+/// One section shape. docs/section-shapes.md lists the shape codes with their sizes.
 struct ZYRDRAW_SECT {
     enum Material { Concrete = 1, Steel = 2 };
 

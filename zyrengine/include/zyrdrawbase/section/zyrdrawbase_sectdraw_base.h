@@ -14,7 +14,7 @@
 ///
 /// The section's reference point is the origin of the picture. When the section cannot be drawn (another kind, sizes
 /// that make no outline, an empty canvas), the entry point draws the axes alone and returns false. It never erases the
-/// background. "base/zyrbase_tool.h" lists the shape codes with their sizes.
+/// background. docs/section-shapes.md lists the shape codes with their sizes.
 class CZyrDrawBase_SectDraw_Base : public zyr::SectionDrawer {
 public:
     void Draw_AxisYZOnly(CDC* dc, const ZYRDRAW_SECT_OPTION& option);
