@@ -2,8 +2,10 @@
 
 #include "graphics/detail/wmf_player.h"
 
+#include "framework/codepage.h"
 #include "graphics/detail/binary.h"
 
+#include <algorithm>
 #include <set>
 #include <variant>
 
@@ -75,10 +77,40 @@ std::vector<CPoint> ReadPoints(ByteReader& fields, std::size_t count)
     return points;
 }
 
-/// Bytes are taken as Latin-1, up to the first null.
-CString TextOf(std::span<const std::uint8_t> bytes)
+constexpr int kWesternCodePage = 1252;
+
+/// A font, and the code page of the texts that are written in it.
+struct CodedFont {
+    CFont font;
+    int codePage = kWesternCodePage;
+};
+
+int CodePageOf(int characterSet)
 {
-    return std::wstring(bytes.begin(), bytes.end()).c_str();
+    constexpr std::pair<int, int> kCodePages[] = {
+        {128, 932},  // Japanese
+        {129, 949},  // Korean
+        {130, 1361}, // Korean, Johab
+        {134, 936},  // simplified Chinese
+        {136, 950},  // traditional Chinese
+        {161, 1253}, // Greek
+        {162, 1254}, // Turkish
+        {163, 1258}, // Vietnamese
+        {177, 1255}, // Hebrew
+        {178, 1256}, // Arabic
+        {186, 1257}, // Baltic
+        {204, 1251}, // Cyrillic
+        {222, 874},  // Thai
+        {238, 1250}, // Central European
+    };
+    const auto* const row = std::ranges::find(kCodePages, characterSet, &std::pair<int, int>::first);
+    return row == std::end(kCodePages) ? kWesternCodePage : row->second;
+}
+
+/// Up to the first null.
+CString TextOf(std::span<const std::uint8_t> bytes, int codePage)
+{
+    return FromCodePage({bytes.begin(), std::ranges::find(bytes, 0)}, codePage);
 }
 
 CPen ReadPen(ByteReader& fields)
@@ -97,7 +129,7 @@ CBrush ReadBrush(ByteReader& fields)
     return style == BS_NULL ? CBrush::Hollow() : CBrush(color);
 }
 
-CFont ReadFont(ByteReader& fields)
+CodedFont ReadFont(ByteReader& fields)
 {
     constexpr std::size_t kLongestFace = 32;
     LOGFONT font{.lfHeight = ReadInt(fields), .lfWidth = ReadInt(fields), .lfEscapement = ReadInt(fields)};
@@ -105,9 +137,11 @@ CFont ReadFont(ByteReader& fields)
     font.lfWeight = ReadInt(fields);
     font.lfItalic = fields.Read<std::uint8_t>() != 0;
     font.lfUnderline = fields.Read<std::uint8_t>() != 0;
-    fields.Take(6); // strike-out, character set, precisions, quality and pitch
-    font.lfFaceName = TextOf(fields.Take(std::min(fields.Remaining(), kLongestFace)));
-    return CFont(font);
+    fields.Take(1); // strike-out
+    const int codePage = CodePageOf(fields.Read<std::uint8_t>());
+    fields.Take(4); // precisions, quality and pitch
+    font.lfFaceName = TextOf(fields.Take(std::min(fields.Remaining(), kLongestFace)), codePage);
+    return {CFont(font), codePage};
 }
 
 class WmfPlayer {
@@ -129,7 +163,7 @@ public:
 
 private:
     /// Palettes and regions only hold their place in the table.
-    using Object = std::variant<std::monostate, CPen, CBrush, CFont>;
+    using Object = std::variant<std::monostate, CPen, CBrush, CodedFont>;
 
     struct State {
         int mapMode = MM_ANISOTROPIC;
@@ -138,7 +172,7 @@ private:
         CPoint position;
         CPen pen;
         CBrush brush;
-        CFont font;
+        CodedFont lettering;
         COLORREF textColor = 0;
         COLORREF backColor = 0xFFFFFF;
         int backMode = OPAQUE;
@@ -252,7 +286,7 @@ void WmfPlayer::ApplyState()
     m_dc.SetViewportExt(m_size.cx, m_size.cy);
     m_dc.SelectObject(m_state.pen);
     m_dc.SelectObject(m_state.brush);
-    m_dc.SelectObject(m_state.font);
+    m_dc.SelectObject(m_state.lettering.font);
     m_dc.SetTextColor(m_state.textColor);
     m_dc.SetBkColor(m_state.backColor);
     m_dc.SetBkMode(m_state.backMode);
@@ -285,8 +319,8 @@ void WmfPlayer::SelectObject(std::size_t index)
         m_state.pen = *pen;
     else if (const auto* brush = std::get_if<CBrush>(object))
         m_state.brush = *brush;
-    else if (const auto* font = std::get_if<CFont>(object))
-        m_state.font = *font;
+    else if (const auto* font = std::get_if<CodedFont>(object))
+        m_state.lettering = *font;
 }
 
 /// The rings are filled as one polygon, so that the inner ones are holes; the lines that join them enclose nothing.
@@ -318,14 +352,14 @@ void WmfPlayer::DrawText(WmfRecord type, ByteReader& fields)
     CString text;
     if (type == WmfRecord::TextOut) {
         const std::size_t length = ReadCount(fields);
-        text = TextOf(fields.Take(length));
+        text = TextOf(fields.Take(length), m_state.lettering.codePage);
         fields.Take(length % 2);
         at = ReadYX(fields);
     } else {
         at = ReadYX(fields);
         const std::size_t length = ReadCount(fields);
         fields.Take(ReadInt(fields) & kOptionsWithRectangle ? 8 : 0);
-        text = TextOf(fields.Take(length));
+        text = TextOf(fields.Take(length), m_state.lettering.codePage);
     }
     if (m_state.textAlign & kAtCurrentPosition)
         at = m_state.position;

@@ -145,6 +145,22 @@ TEST_F(MetafileLoading, APlaceableHeaderGivesTheSizeAndTheFirstWindow)
     EXPECT_EQ(Accepted(PlaceableHeader(0) + withoutWindow), 0);
 }
 
+TEST_F(MetafileLoading, TextIsReadInTheCharacterSetOfItsFont)
+{
+    const std::tuple<int, Words, std::u16string> cases[] = {
+        {0, {0x4180, 0x4397}, u"€A—C"},     {161, {0x50D6, 0xF16E}, u"ΦPnρ"},        {129, {0xE2B1, 0xD5B5}, u"기둥"},
+        {163, {0x6261, 0x6163}, u"abca"}, {129, {0x41FF, 0xB142}, u"\uFFFDAB\uFFFD"},
+    };
+    for (const auto& [characterSet, text, expected] : cases) {
+        const std::string file = WindowsMetafile({{0x02FB, -8, 0, 0, 0, 400, 0, characterSet << 8, 0, 0, 0},
+                                                  {0x012D, 0},
+                                                  {0x0521, 4, text[0], text[1], 5, 5}});
+        const Metafile loaded = LoadWindowsMetafile(FileOf(file), {1000, 1000});
+        const std::string bytes(loaded.Bytes().begin(), loaded.Bytes().end());
+        EXPECT_NE(bytes.find(BytesOf({expected.begin(), expected.end()})), bytes.npos) << characterSet;
+    }
+}
+
 TEST_F(MetafileLoading, ARecordShorterThanItsFieldsIsRefused)
 {
     for (const Words& record :
