@@ -128,18 +128,17 @@ private:
 /// The points of the interaction curve, beside a cell that spans them all.
 ZYRDRAW_TABLE CurveTable(const ZYRDRAW_PMCURVE_D& curve)
 {
-    constexpr int kRows = 10;
     ZYRDRAW_TABLE table = Table({160, 260, 260, 160, 260, 260, 140});
     table.mergeType = TableMerge::Column;
     table.mergeColumn = 7;
-    table.spanCell = Cell(L"About\nthe\ny axis");
+    table.spanCell = Cell(Format(L"Neutral\naxis at\n%.0f°", curve.dNAAngle * 180 / std::numbers::pi));
     AddRow(table,
            {HeadCell(L"Point"), HeadCell(L"P_n$\n(kN)"), HeadCell(L"M_n$\n(kN·m)"), HeadCell(L"ø"),
             HeadCell(L"øP_n$\n(kN)"), HeadCell(L"øM_n$\n(kN·m)"), Cell(table.spanCell.text)},
            90);
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < curve.curvePoints.GetCount(); ++row) {
         ZYRDRAW_PMCURVE_UNIT point;
-        curve.curvePoints.Lookup(row * (curve.curvePoints.GetCount() - 1) / (kRows - 1), point);
+        curve.curvePoints.Lookup(row, point);
         AddRow(table, {Cell(Format(L"%d", row + 1)), NumberCell(L"%.0f", point.dPn / kKilo),
                        NumberCell(L"%.1f", std::abs(point.dMn) / kMega), Cell(Format(L"%.2f", point.dPhi)),
                        NumberCell(L"%.0f", std::min(point.dPhi * point.dPn, curve.dPhiPnMax) / kKilo),

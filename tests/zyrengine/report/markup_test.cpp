@@ -16,6 +16,7 @@ TEST(ReportMarkup, SplitsALineIntoWords)
     const std::pair<CString, CArray<T_WORD_D>> cases[] = {
         {L"a over$ b", {{Fraction, L"a ", L"b "}}},
         {L"{a + b} over$ {c + d}", {{Fraction, L"a + b", L"c + d "}}},
+        {L"a over$ {b c} over$ d", {{Fraction, L"a / ( b c )", L"d "}}},
         {L"a over$", {{Fraction, L"a "}}},
         {L"sqrt$ x + 1", {{SquareRoot, L"x "}, {Plain, L"+ "}, {Plain, L"1 "}}},
         {L"sqrt$ {x + 1} rtn3$ y", {{SquareRoot, L"x + 1"}, {CubeRoot, L"y "}}},
@@ -39,6 +40,8 @@ TEST(ReportMarkup, RewritesNestedRootsAndFractions)
     const std::pair<CString, CString> cases[] = {
         {L"sqrt$ {{a+b} over$ c}", L"sqrt$ {( a+b ) / c} "},
         {L"rtn3$ {a over$ {b c}} d", L"rtn3$ {a / ( b c )} d "},
+        {L"sqrt$ {a over$ b} + sqrt$ {{c+d} over$ e}", L"sqrt$ {a / b} + sqrt$ {( c+d ) / e} "},
+        {L"sqrt$ x {a over$ b} sqrt$ {c over$ {d + e}}", L"sqrt$ x {a over$ b} sqrt$ {c / ( d + e )} "},
         {L"{sqrt$ x} over$ 2", L"{ (  x )^1/2$ } over$ 2 "},
         {L"1 over$ {rtn3$ {x}} + 2", L"1 over$ { ( x )^1/3$ } + 2 "},
         {L"z = {a + sqrt$ {x} + 1} over$ y", L"z = { a + ( x )^1/2$ + 1 } over$ y "},

@@ -86,6 +86,30 @@ TEST_F(ReportTable, DrawsASpanningCellInPlaceOfItsColumn)
     EXPECT_EQ(engine.GetPosY(), -130);
 }
 
+TEST_F(ReportTable, ASpanningCellStaysAboveTheFooterOnThePageOfTheFirstRow)
+{
+    table.mergeType = TableMerge::Column;
+    table.mergeColumn = 2;
+    struct Case {
+        ReportDevice device;
+        double top;
+        page::Box span;
+    };
+    const Case cases[] = {
+        {ReportToPrinter, -2300, {120, -2410, 320, -2300}},
+        {ReportToPrinter, -2301, {120, -2351, 320, -2301}},
+        {ReportToPrinter, -2361, {120, -90, 320, 20}},
+        {ReportToWindow, -2361, {120, -2471, 320, -2361}},
+    };
+    for (const Case& test : cases) {
+        engine.SetReportDevice(test.device);
+        engine.SetPosY(test.top);
+        Draw();
+        ASSERT_EQ(Fills().size(), 3u) << test.top;
+        EXPECT_EQ(Fills()[0], test.span) << test.top;
+    }
+}
+
 TEST_F(ReportTable, GivesEachEdgeItsOwnPen)
 {
     table.rows = {{{{.border = {CellEdge::Dashed, CellEdge(7), CellEdge::Dotted, CellEdge::Solid, 1, 2, 3, 4}}}}};

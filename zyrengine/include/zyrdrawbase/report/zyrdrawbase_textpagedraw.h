@@ -165,7 +165,7 @@ public:
     static bool Divide_Word(CString& line, CArray<T_WORD_D>& words);
     /// Writes the fractions under a root on one line: "sqrt$ {a over$ b}" becomes "sqrt$ {a / b}".
     static void ChangeSqrtIncludingFraction(CString& line);
-    /// The same for the first root with that keyword. True when it changed the line.
+    /// The same for the first such root with that keyword. True when it changed the line.
     static bool ChangeSqrtIncludingFraction(CString& line, const CString& rootKeyword);
     /// Writes the roots in a fraction as powers.
     static void ChangeFractionIncludingSqrt(CString& line);
@@ -240,6 +240,7 @@ private:
     void DrawTableText(const ZYRDRAW_TABLE& table);
     void CalcTableStartPt(T_ZYR_POINT& point, ZYRDRAW_TABLE_START start) const;
     static double CalcTableHeight(const ZYRDRAW_TABLE& table);
+    double SpanCellBottom(const ZYRDRAW_TABLE& table, double top) const;
     void DrawSpanCell(const ZYRDRAW_TABLE& table, const T_ZYR_POINT& start);
     void DrawTableRow(const ZYRDRAW_TABLE& table, int row, double left, double top, double bottom);
     void DrawRect(const T_ZYR_POINT& leftTop, const T_ZYR_POINT& rightBottom, COLORREF color);

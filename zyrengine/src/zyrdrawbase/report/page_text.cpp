@@ -1,8 +1,14 @@
-// Splitting and placing of words with a subscript or superscript.
+// Fractions on one line, and the splitting and placing of words with a subscript or superscript.
 
 #include "zyrdrawbase/report/page_text.h"
 
 namespace zyr {
+
+CString InlineFractionText(const CString& numerator, const CString& denominator)
+{
+    const auto operand = [](CString text) { return text.Trim().Find(L' ') < 0 ? text : L"( " + text + L" )"; };
+    return operand(numerator) + L" / " + operand(denominator);
+}
 
 ScriptedWord::ScriptedWord(const CString& word) : base(word), isSubscript(word.Find(L'_') >= 0)
 {

@@ -9,6 +9,9 @@ namespace zyr {
 /// Scripts and root indices are this much smaller than their base.
 inline constexpr double kReportScriptRatio = 0.6;
 
+/// A fraction on one line, as in "( a + b ) / c".
+CString InlineFractionText(const CString& numerator, const CString& denominator);
+
 /// Selects a font and a text colour until the end of the scope, which must not span a page break.
 class [[nodiscard]] ScopedTextStyle {
 public:

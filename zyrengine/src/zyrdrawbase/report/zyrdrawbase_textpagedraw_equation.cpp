@@ -19,12 +19,10 @@ bool IsRoot(ReportWordKind kind)
     return kind == ReportWordKind::SquareRoot || kind == ReportWordKind::CubeRoot;
 }
 
-/// The words of a fraction on one line, as in "( a + b ) / c".
+/// The plain words of a fraction on one line.
 CArray<T_WORD_D> InlineFraction(const T_WORD_D& fraction)
 {
-    const auto operand = [](CString text) { return text.Trim().Find(L' ') < 0 ? text : L"( " + text + L" )"; };
-    const CString line = operand(fraction.text) + L" / " + operand(fraction.secondText);
-
+    const CString line = zyr::InlineFractionText(fraction.text, fraction.secondText);
     CArray<T_WORD_D> words;
     int position = 0;
     for (CString word = line.Tokenize(L" ", position); position >= 0; word = line.Tokenize(L" ", position))

@@ -1,5 +1,6 @@
 // The page engine: splitting a line of markup into words, and rewriting the formulas that cannot be drawn nested.
 
+#include "zyrdrawbase/report/page_text.h"
 #include "zyrdrawbase/report/zyrdrawbase_textpagedraw.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 constexpr LPCWSTR kOver = L"over$";
 constexpr LPCWSTR kSquareRoot = L"sqrt$";
 constexpr LPCWSTR kCubeRoot = L"rtn3$";
+constexpr LPCWSTR kWhiteSpace = L" \t\n";
 constexpr int kOverLength = 5;
 constexpr int kMaxRewrites = 102;
 
@@ -43,6 +45,33 @@ int MatchingBrace(const CString& text, bool fromEnd, wchar_t first, wchar_t seco
             return i;
     }
     return -1;
+}
+
+/// The first group, with its braces, that follows the root keyword and holds a fraction; empty when there is none.
+CString RadicandWithFraction(const CString& line, const CString& rootKeyword)
+{
+    const auto followsKeyword = [&](int brace) {
+        const std::wstring_view before = line.View().substr(0, brace);
+        return before.substr(0, before.find_last_not_of(kWhiteSpace) + 1).ends_with(rootKeyword.View());
+    };
+    std::vector<int> openBraces;
+    int lastOver = -1;
+    int start = line.GetLength();
+    int length = 0;
+    for (int i = 0; i < line.GetLength(); ++i) {
+        if (line[i] == L'{') {
+            openBraces.push_back(i);
+        } else if (line[i] == L'}' && !openBraces.empty()) {
+            if (const int open = openBraces.back(); open < lastOver && open < start && followsKeyword(open)) {
+                start = open;
+                length = i + 1 - open;
+            }
+            openBraces.pop_back();
+        } else if (line.View().substr(i).starts_with(kOver)) {
+            lastOver = i;
+        }
+    }
+    return line.Mid(start, length);
 }
 
 /// Puts parentheses in place of the braces of the first or last group.
@@ -105,7 +134,7 @@ private:
     /// Gives the text from the radicand on.
     std::wstring_view OpenRoot(const CString& keyword, std::wstring_view rest)
     {
-        const std::size_t next = rest.find_first_not_of(L" \t\n");
+        const std::size_t next = rest.find_first_not_of(kWhiteSpace);
         const bool isGroup = next != rest.npos && rest[next] == L'{';
         m_open.push_back({keyword == kCubeRoot ? L"1/3" : L"1/2", isGroup});
         EndWord();
@@ -184,10 +213,7 @@ private:
     bool TakeKeyword(const CString& word)
     {
         if (Contains(word, kOver)) {
-            if (m_words.IsEmpty())
-                throw CInvalidArgException("a fraction has no numerator");
-            m_words.GetLast().kind = ReportWordKind::Fraction;
-            m_awaitsDenominator = m_hasFraction = true;
+            BeginFraction();
         } else if (Contains(word, kSquareRoot)) {
             m_awaitsSquareRoot = true;
         } else if (Contains(word, kCubeRoot)) {
@@ -200,6 +226,17 @@ private:
             return false;
         }
         return true;
+    }
+
+    /// The last word becomes the numerator; a fraction does so as a whole.
+    void BeginFraction()
+    {
+        if (m_words.IsEmpty())
+            throw CInvalidArgException("a fraction has no numerator");
+        T_WORD_D& word = m_words.GetLast();
+        const bool isFraction = word.kind == ReportWordKind::Fraction;
+        word = {ReportWordKind::Fraction, isFraction ? zyr::InlineFractionText(word.text, word.secondText) : word.text};
+        m_awaitsDenominator = m_hasFraction = true;
     }
 
     CArray<T_WORD_D>& m_words;
@@ -239,11 +276,7 @@ void CZyrDrawBase_TextPageDraw::ChangeSqrtIncludingFraction(CString& line)
 
 bool CZyrDrawBase_TextPageDraw::ChangeSqrtIncludingFraction(CString& line, const CString& rootKeyword)
 {
-    const int root = line.Find(rootKeyword);
-    if (root < 0)
-        return false;
-    const CString rest = Trimmed(line.Mid(root + rootKeyword.GetLength()));
-    const CString radicand = rest[0] == L'{' ? GetTextSurroundedByBracket(rest, false) : CString();
+    const CString radicand = RadicandWithFraction(line, rootKeyword);
     const int over = radicand.Find(kOver);
     if (over < 0)
         return false;
@@ -301,7 +334,6 @@ bool CZyrDrawBase_TextPageDraw::ReplaceSqrtInFraction(CString& item, const CStri
 
 int CZyrDrawBase_TextPageDraw::GetBlankPosition(const CString& text, bool fromEnd)
 {
-    constexpr LPCWSTR kWhiteSpace = L" \t\n";
     const std::wstring_view view = text.View();
     const std::size_t word = fromEnd ? view.find_last_not_of(kWhiteSpace) : view.find_first_not_of(kWhiteSpace);
     if (word == view.npos)

@@ -87,7 +87,8 @@ void CZyrDrawBase_TextPageDraw::DrawTableText(const ZYRDRAW_TABLE& table)
         return;
     T_ZYR_POINT start;
     CalcTableStartPt(start, table.start);
-    if (table.mergeType == TableMerge::Column)
+    const bool hasSpanCell = table.mergeType == TableMerge::Column;
+    if (hasSpanCell && table.rows.IsEmpty())
         DrawSpanCell(table, start);
 
     double y = start.y;
@@ -95,6 +96,8 @@ void CZyrDrawBase_TextPageDraw::DrawTableText(const ZYRDRAW_TABLE& table)
         const double height = m_nScale * table.rowHeights[row];
         if (m_nFooterY > y - height && Draw_NewPage())
             y = m_dPosY;
+        if (hasSpanCell && row == 0)
+            DrawSpanCell(table, {start.x, y});
         DrawTableRow(table, row, start.x, y, y - height);
         y -= height;
     }
@@ -122,15 +125,27 @@ bool CZyrDrawBase_TextPageDraw::IsTableExistInView(const ZYRDRAW_TABLE& table)
     return IsInViewOrSkip(m_nScale * CalcTableHeight(table));
 }
 
-/// It is drawn once, over the height of all rows, wherever the page breaks among them.
+/// Below all rows, or below the last of those that share the page of the first one.
+double CZyrDrawBase_TextPageDraw::SpanCellBottom(const ZYRDRAW_TABLE& table, double top) const
+{
+    double bottom = top;
+    for (int row = 0; HasPages() && row < table.rowHeights.GetSize(); ++row) {
+        const double next = bottom - m_nScale * table.rowHeights[row];
+        if (row > 0 && m_nFooterY > next)
+            return bottom;
+        bottom = next;
+    }
+    return top - Scaled(WholeSum(table.rowHeights, table.rowHeights.GetSize()));
+}
+
+/// It is not repeated after a page break.
 void CZyrDrawBase_TextPageDraw::DrawSpanCell(const ZYRDRAW_TABLE& table, const T_ZYR_POINT& start)
 {
     const ZYRDRAW_TABLE_CELL& cell = table.spanCell;
     const int column = zyr::SaturatingSubtract(table.mergeColumn, 1);
     const double width = m_nScale * table.columnWidths[column];
-    const double height = Scaled(WholeSum(table.rowHeights, table.rowHeights.GetSize()));
     const T_ZYR_POINT leftTop{start.x + Scaled(WholeSum(table.columnWidths, column)), start.y};
-    const T_ZYR_POINT rightBottom{leftTop.x + width, start.y - height};
+    const T_ZYR_POINT rightBottom{leftTop.x + width, SpanCellBottom(table, start.y)};
 
     DrawRect(leftTop, rightBottom, cell.backColor);
     DrawBorder(leftTop + T_ZYR_POINT{HasOnlyTopLine(cell.border) ? 2.0 : 0.0, 0}, rightBottom, cell.border);
