@@ -126,6 +126,10 @@ void AddLayouts(const Family& chart)
                   drawer.Draw_PMCurve_QReport(canvas.dc, figure, curve, true);
               }),
               kSize);
+    chart.Add("pm_picture", column, OnCanvas([](auto& drawer, const Canvas& canvas, const auto& curve) {
+                  drawer.Draw_PMCurve(canvas.dc, curve, true, false, true);
+              }),
+              kSize);
     chart.Add("pm_vomu", column, OnCanvas([](auto& drawer, const Canvas& canvas, const auto& curve) {
                   drawer.Draw_PMCurve_Vomu(canvas.dc, curve, true, false);
               }),
@@ -142,6 +146,9 @@ void AddLayouts(const Family& chart)
 
     chart.Add("pm_pqn", ColumnSignedInteraction(), Pqn(RadialPath), kSize);
     chart.Add("pm_pqn_mirrored", UnsymmetricColumn(), Pqn(LevelPath), kSize);
+    ZYRDRAW_PMCURVE_D constantMoment = ColumnSignedInteraction();
+    constantMoment.dMu = constantMoment.dPhiMn;
+    chart.Add("pm_pqn_constant_moment", constantMoment, Pqn(UprightPath), kSize);
 }
 
 void AddBiaxialDiagrams(const Family& chart)

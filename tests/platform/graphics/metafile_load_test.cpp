@@ -148,7 +148,7 @@ TEST_F(MetafileLoading, APlaceableHeaderGivesTheSizeAndTheFirstWindow)
 TEST_F(MetafileLoading, TextIsReadInTheCharacterSetOfItsFont)
 {
     const std::tuple<int, Words, std::u16string> cases[] = {
-        {0, {0x4180, 0x4397}, u"€A—C"},     {161, {0x50D6, 0xF16E}, u"ΦPnρ"},        {129, {0xE2B1, 0xD5B5}, u"기둥"},
+        {0, {0x4180, 0x4397}, u"€A—C"},   {161, {0x50D6, 0xF16E}, u"ΦPnρ"},           {129, {0xE2B1, 0xD5B5}, u"기둥"},
         {163, {0x6261, 0x6163}, u"abca"}, {129, {0x41FF, 0xB142}, u"\uFFFDAB\uFFFD"},
     };
     for (const auto& [characterSet, text, expected] : cases) {

@@ -46,7 +46,8 @@ void CZyrDrawBase_EtcDraw::EraseBkgnd(CDC* dc, const CRect& rect, bool yUp)
 {
     SetCDC(dc);
     m_rcCanvas = rect;
-    FillBackground(*dc, rect, kWhite, yUp);
+    if (dc)
+        FillBackground(*dc, rect, kWhite, yUp);
 }
 
 void CZyrDrawBase_EtcDraw::BeginChart(CDC* dc, const CRect& canvas, int metafile)
