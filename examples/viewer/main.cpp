@@ -31,9 +31,13 @@ bool IsQuit(const Event& event)
 void View(const std::string& path)
 {
     const auto sample = std::ranges::find(Catalogue(), path, &Sample::Path);
+    if (sample == Catalogue().end())
+        throw std::runtime_error("there is no sample \"" + path + "\"; --list names those that open here");
     CZyrDrawBase_DrawCtrl drawing;
-    if (sample == Catalogue().end() || !sample->FillModel(drawing))
-        throw std::runtime_error("cannot open \"" + path + "\"; --list names the samples");
+    if (!sample->FillModel(drawing))
+        throw std::runtime_error("the sample \"" + path +
+                                 "\" hands over no drawing model to edit; scripts/gallery draws its picture, and "
+                                 "--list names the samples that open here");
 
     ViewerFrame frame(drawing, kWindowSize);
     X11Window window("ZyrDrawBase: " + path, kWindowSize);

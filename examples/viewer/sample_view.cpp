@@ -58,8 +58,7 @@ void SampleView::UpdateCompleteObjectData(UINT nKind, double /*x*/, double /*y*/
     if (nKind < NoticePoint || nKind > NoticePolyline)
         return;
     MakeNewUnitsEditable();
-    OverlapChecking();
-    RedrawWindow();
+    RefreshOverlapMarks();
 }
 
 void SampleView::Forward(const Event& event)
@@ -76,6 +75,8 @@ void SampleView::Forward(const Event& event)
         RunCommand(event.key);
     } else if (event.kind == Event::Kind::KeyUp) {
         On_KeyUp(event.key, 1, 0);
+        if (event.key == VK_DELETE)
+            RefreshOverlapMarks();
     }
 }
 
@@ -135,6 +136,11 @@ void SampleView::ToggleGrid()
 void SampleView::ToggleOverlapMarks()
 {
     m_nOverlapMode = m_nOverlapMode == kOverlapsChecked ? 0 : kOverlapsChecked;
+    RefreshOverlapMarks();
+}
+
+void SampleView::RefreshOverlapMarks()
+{
     OverlapChecking();
     RedrawWindow();
 }

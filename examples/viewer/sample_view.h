@@ -25,6 +25,7 @@ private:
     void RunCommand(UINT key);
     void ToggleGrid();
     void ToggleOverlapMarks();
+    void RefreshOverlapMarks();
     void MakeNewUnitsEditable();
 
     UINT m_lastEditableKey = 0;

@@ -1,6 +1,7 @@
 // Runs the viewer on a virtual X display, works it with xdotool and watches the screen.
 
 #include "framework/geometry.h"
+#include "samples/catalogue.h"
 #include "support/readers.h"
 #include "support/scratch_folder.h"
 
@@ -8,14 +9,16 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <gtest/gtest.h>
-#include <spawn.h>
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace zyr::test {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr CSize kScreen(900, 680);
 constexpr std::uint32_t kConcrete = 0xFFFFD7; // as 0xRRGGBB
@@ -45,14 +48,18 @@ public:
             words.push_back(argument.data());
         words.push_back(nullptr);
 
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT,
-                                         S_IRUSR | S_IWUSR);
-        const int error = posix_spawnp(&m_id, words[0], &actions, nullptr, words.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (error != 0)
+        const pid_t test = getpid();
+        m_id = fork();
+        if (m_id < 0)
             throw std::runtime_error("cannot start " + arguments[0]);
+        if (m_id == 0) {
+            // A test that crashes or is killed runs no destructor.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (getppid() == test && dup2(file, STDOUT_FILENO) >= 0)
+                execvp(words[0], words.data());
+            _exit(EXIT_FAILURE);
+        }
     }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -114,7 +121,7 @@ TEST(Viewer, ZoomsDrawsALineAndQuits)
                     "-noreset", "-nolisten", "tcp"},
                    folder / "display");
     ASSERT_TRUE(Eventually([&] { return ReadFile(folder / "display").ends_with('\n') || server.HasEnded(); }));
-    ASSERT_FALSE(server.HasEnded());
+    ASSERT_FALSE(server.HasEnded()) << "Xvfb did not start";
     setenv("DISPLAY", (':' + std::to_string(std::stoi(ReadFile(folder / "display")))).c_str(), 1);
 
     Process viewer({ZYR_VIEWER_FILE, "rc/column_rectangular"}, folder / "output");
@@ -134,6 +141,19 @@ TEST(Viewer, ZoomsDrawsALineAndQuits)
     RunProgram({"xdotool", "key", "q"});
     ASSERT_TRUE(Eventually([&] { return viewer.HasEnded(); }));
     EXPECT_EQ(viewer.Status(), 0);
+}
+
+TEST(Viewer, OpensSamplesOfEveryFamilyAndSaysWhyNotOthers)
+{
+    const std::string listed = '\n' + RunProgram({ZYR_VIEWER_FILE, "--list"});
+    for (const samples::Sample& sample : samples::Catalogue())
+        ASSERT_THAT(listed, HasSubstr('\n' + sample.family + '/'));
+
+    const auto refusal = [](const std::string& path) {
+        return RunProgram({"sh", "-c", R"(! DISPLAY= "$0" "$1" 2>&1)", ZYR_VIEWER_FILE, path});
+    };
+    EXPECT_THAT(refusal("rc/nothing"), HasSubstr("there is no sample"));
+    EXPECT_THAT(refusal("engine/selection_modes"), HasSubstr("hands over no drawing model"));
 }
 
 } // namespace

@@ -111,8 +111,9 @@ const Family kResponse("chart", [](const Family& chart) {
     const ResponseBranch response = ColumnResponse();
     chart.Add("generic", InternalForces(response),
               [](const Canvas& canvas, const auto& data) {
-                  CZyrDrawBase_EtcDraw().DrawChartData(canvas.dc,
-                                                       {canvas.rect, canvas.metafile, {0.05, 0.12, 0.1, 0.03}}, data);
+                  CZyrDrawBase_EtcDraw drawer;
+                  drawer.DrawChartData(canvas.dc, {canvas.rect, canvas.metafile, {0.05, 0.12, 0.1, 0.03}}, data);
+                  canvas.Keep(drawer);
               },
               {900, 600});
     chart.Add("moment_curvature", ZYRDRAW_MPHI_CHART_DATA{.positive = {response.keyMoments, response.keyCurvatures}},

@@ -26,7 +26,7 @@ constexpr T_ZYR_DRAW_FORMAT kFilled{.lineColor = kBlue,
 class Board {
 public:
     Board(const Canvas& canvas, int columns, int rows)
-        : m_columns(columns), m_cell(canvas.rect.Width() / columns, canvas.rect.Height() / rows)
+        : m_canvas(canvas), m_columns(columns), m_cell(canvas.rect.Width() / columns, canvas.rect.Height() / rows)
     {
         m_model.SetCDC(canvas.dc);
         m_model.m_painter.SetIsEMF(canvas.metafile);
@@ -59,6 +59,7 @@ public:
     {
         m_model.ConvertDrawData();
         m_model.Draw();
+        m_canvas.Keep(m_model);
     }
 
 private:
@@ -66,6 +67,7 @@ private:
     void Store(int key, const T_ZYR_TEXT_FORMAT& format) { m_model.m_textFormats[key] = format; }
     void Store(int key, const T_ZYR_DIMENSION_FORMAT& format) { m_model.m_dimensionFormats[key] = format; }
 
+    Canvas m_canvas;
     CZyrDrawBase_DrawCtrl m_model;
     int m_columns;
     CSize m_cell;

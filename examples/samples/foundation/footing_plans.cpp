@@ -73,6 +73,7 @@ auto Picture(void (Drawer::*entry)(CDC*, const ZYRDRAW_SECT_FOUNDATION&))
         Drawer drawer;
         SetUp(drawer, canvas, footing.kind != FoundationKind::Strip);
         (drawer.*entry)(canvas.dc, footing);
+        canvas.Keep(drawer);
     };
 }
 
@@ -103,6 +104,7 @@ void DrawCombinedFooting(const Canvas& canvas, ZYRDRAW_SECT_COMBFOOTING& footing
     CZyrDrawBase_CombFootingDraw drawer;
     SetUp(drawer, canvas, false);
     drawer.Draw_CombFooting(canvas.dc, footing);
+    canvas.Keep(drawer);
 }
 
 const Family kFootingPlans("foundation", [](const Family& family) {

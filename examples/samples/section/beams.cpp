@@ -70,6 +70,7 @@ auto WithSideBars(Drawer::SideBars sideBars)
         drawer.Set_Canvas(canvas.Settings());
         drawer.Draw_Section_Beam(canvas.dc, beam, true, true, true, true, true, true, Drawer::BothFaces, sideBars,
                                  Drawer::WithStirrup);
+        canvas.Keep(drawer);
     };
 }
 

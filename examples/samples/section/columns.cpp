@@ -96,6 +96,7 @@ auto WithZones(Drawer::BarZones zones)
         drawer.SetCanvasColor(CanvasRole::SecondBar, RGB(0, 0, 160));
         drawer.SetCanvasColor(CanvasRole::Faint, RGB(90, 90, 90));
         drawer.Draw_Section_Column(canvas.dc, column, 0, true, true, true, true, true, true, true);
+        canvas.Keep(drawer);
     };
 }
 

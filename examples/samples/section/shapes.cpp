@@ -103,6 +103,7 @@ auto Section(void (*adjust)(CanvasSettings&) = [](CanvasSettings&) {})
         drawer.Set_Canvas(settings);
         drawer.SetCanvasColor(CanvasRole::Steel, RGB(176, 196, 222));
         drawer.Draw_Section(canvas.dc, sect, true, true, true, true, true);
+        canvas.Keep(drawer);
     };
 }
 

@@ -31,6 +31,7 @@ auto CorbelDrawing(bool withBars)
         CZyrDrawBase_CorbelDraw drawer;
         drawer.Set_Canvas(canvas.Settings(), withBars);
         drawer.Draw_Corbel(canvas.dc, corbel, false);
+        canvas.Keep(drawer);
     };
 }
 
@@ -60,6 +61,7 @@ void DrawRetainingWall(const Canvas& canvas, ZYRDRAW_SECT_URRW& wall)
     CZyrDrawBase_RetainWallDraw drawer;
     drawer.Set_Canvas(canvas.Settings());
     drawer.Draw_RetainWall(canvas.dc, wall);
+    canvas.Keep(drawer);
 }
 
 /// A floor's grid, the walls of its core, and the one wall that is being designed.

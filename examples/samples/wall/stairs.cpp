@@ -119,6 +119,7 @@ auto StairDrawing(int textHeight, bool compact = false)
         CZyrDrawBase_StairDraw drawer;
         drawer.Set_Canvas(settings);
         drawer.Draw_Stair(canvas.dc, stair, compact);
+        canvas.Keep(drawer);
     };
 }
 

@@ -239,6 +239,15 @@ TEST_F(Editing, AConnectorMayChangeTheModeButNotTypeDuringANotice)
     }
 }
 
+TEST_F(Editing, APolylineClosesOnItsFirstVertexAfterAZoom)
+{
+    Set_Mode(ModePolyline);
+    Click({{141, 200}, {180, 200}, {180, 160}});
+    Zoom_Ratio({100, 200}, 0.5);
+    Click({{121, 200}});
+    EXPECT_THAT(Units(m_DrawCtrl), ElementsAre("polyline 1: (41, 0) (80, 0) (80, 40) (41, 0)"));
+}
+
 TEST_F(Editing, AModeWithoutBehaviourPassesEveryEventOn)
 {
     Set_Mode(ModeArrowLine);

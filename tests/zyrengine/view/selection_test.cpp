@@ -104,6 +104,52 @@ TEST_F(Selecting, EscapeDeselectsAndDeleteDeletesWhatTheHostLeavesSelected)
     EXPECT_EQ(Pixel(120, 200), kWhite);
 }
 
+TEST_F(Selecting, AModeSetFromANoticeDoesNotInheritTheHeldButton)
+{
+    Click({{120, 200}});
+    for (const ViewMode mode : {ModeSelect, ModeView}) {
+        Set_Mode(ModePoint);
+        Notices();
+        m_onNotice = [this, mode](UINT) { Set_Mode(mode); };
+        Drag({300, 100}, {302, 100});
+        EXPECT_EQ(Units(m_DrawCtrl)[0], "line 1: (0, 0) (50, 0)");
+        EXPECT_THAT(Selected(), ElementsAre(1));
+        EXPECT_EQ(CPoint(Paper().originX, Paper().originY), CPoint(100, 200));
+    }
+}
+
+TEST_F(Selecting, TheHostMayDeleteEverythingAndChangeTheModeFromAnyNotice)
+{
+    const std::pair<ViewNotice, std::function<void()>> gestures[] = {{NoticeSelected,
+                                                                      [this] {
+                                                                          Drag({90, 150}, {160, 210});
+                                                                      }},
+                                                                     {NoticeDeselecting, [this] { Type(VK_ESCAPE); }},
+                                                                     {NoticeDeleting, [this] { Type(VK_DELETE); }},
+                                                                     {NoticeMoved, [this] {
+                                                                          Drag({120, 200}, {120, 100});
+                                                                      }}};
+    for (const auto& [notice, gesture] : gestures) {
+        Set_Mode(ModeSelect);
+        AddSelectedKey(AddLine({0, 0}, {50, 0}));
+        m_onNotice = [this, awaited = notice](UINT kind) {
+            if (kind != awaited)
+                return;
+            m_DrawCtrl.RemoveDrawData(false, true, false);
+            Set_Mode(ModeLine);
+            KeyUp(VK_SHIFT);
+            EXPECT_TRUE(m_bMsgBusy) << "the outer handler is still running";
+        };
+        gesture();
+        EXPECT_EQ(Get_Mode(), ModeLine);
+        EXPECT_THAT(Units(m_DrawCtrl), IsEmpty());
+        EXPECT_THAT(Selected(), IsEmpty());
+        EXPECT_EQ(Pixel(120, 100), kWhite);
+        EXPECT_FALSE(m_bMsgBusy);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+}
+
 TEST_F(Selecting, OverlapMarksAreRebuiltOnlyInTheirFirstMode)
 {
     const auto labels = [this] { return Drawn<page::Text>([this] { Overlap_Draw(); }); };

@@ -441,6 +441,7 @@ private:
     void TypeFirstVertex(const T_ZYR_POINT& vertex);
     void TypeLastVertex(const T_ZYR_POINT& vertex);
 
+    void EndSelectGesture(CPoint point);
     void SelectInRubberBand(CPoint corner);
     void ToggleClickedUnit(CPoint point);
     void MoveSelection(const T_ZYR_POINT& shift);
@@ -450,8 +451,12 @@ private:
     void PressButton(bool& button);
     void ReleaseButton(bool& button);
     void BeginDrag(CPoint point);
+    /// False when the mode has changed under a held button, whose press then saved nothing to pan or zoom from.
+    bool IsDragBegun() const { return m_dragMode == m_nMode; }
     void DispatchLeftPress(CPoint point);
     void DispatchMove(CPoint point);
     void DispatchSelectMove(CPoint point);
     void DispatchDrawingMove(CPoint point);
+
+    int m_dragMode = zyr::ModeNone; ///< in which the last press began a pan or a drag zoom
 };

@@ -317,7 +317,8 @@ void CZyrDrawBase_DrawView::Complete_CurrUnit_Polyline(CPoint point, bool close)
 {
     T_ZYR_POINT closingPoint;
     if (close) {
-        closingPoint = SnappedCursor(point).model;
+        // After a zoom, or when it was typed, the first vertex lies between pixels.
+        closingPoint = point == m_ptStart ? m_dFirst : SnappedCursor(point).model;
         ShowPoint({m_pPolylineEdit.current}, closingPoint);
         Make_CurrUnit_Polyline(m_PolyVertex, closingPoint, true);
     } else {

@@ -2,20 +2,23 @@
 
 #include "zyrdrawbase/frame/zyrdrawbase_drawview.h"
 
+#include <utility>
+
 using namespace zyr;
 
 namespace {
 
-/// Raises the view's busy flag until the end of the scope.
+/// Raises the view's busy flag until the end of the scope. Scopes nest when the host calls back from a notice.
 class Busy {
 public:
-    explicit Busy(bool& flag) : m_flag(flag) { m_flag = true; }
+    explicit Busy(bool& flag) : m_flag(flag), m_wasRaised(std::exchange(flag, true)) {}
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
-    ~Busy() { m_flag = false; }
+    ~Busy() { m_flag = m_wasRaised; }
 
 private:
     bool& m_flag;
+    bool m_wasRaised;
 };
 
 bool IsShift(UINT key)
@@ -35,6 +38,7 @@ void CZyrDrawBase_DrawView::PressButton(bool& button)
 {
     m_bLButton = m_bMButton = m_bRButton = false;
     button = true;
+    m_dragMode = ModeNone;
     SetCapture();
 }
 
@@ -51,6 +55,7 @@ void CZyrDrawBase_DrawView::BeginDrag(CPoint point)
     m_dSaveScaleX = m_DrawCtrl.m_paperFormat.scaleX;
     m_dSaveScaleY = m_DrawCtrl.m_paperFormat.scaleY;
     m_ptStart = point;
+    m_dragMode = m_nMode;
 }
 
 void CZyrDrawBase_DrawView::On_LButtonDown(UINT /*nFlags*/, CPoint point)
@@ -172,9 +177,9 @@ void CZyrDrawBase_DrawView::On_MouseMove(UINT /*nFlags*/, CPoint point)
 void CZyrDrawBase_DrawView::DispatchMove(CPoint point)
 {
     if (m_nMode == ModeView) {
-        if (m_bLButton)
+        if (m_bLButton && IsDragBegun())
             Move_Pan(point);
-        else if (m_bRButton)
+        else if (m_bRButton && IsDragBegun())
             Move_Zoom(point);
     } else if (m_nMode == ModeSelect) {
         DispatchSelectMove(point);
@@ -190,7 +195,8 @@ void CZyrDrawBase_DrawView::DispatchSelectMove(CPoint point)
     if (m_bLButton) {
         m_nPhase == 0 ? Before_CurrUnit_Select(point) : InProgress_CurrUnit_Select(point);
     } else if (m_bMButton) {
-        Move_Pan(point);
+        if (IsDragBegun())
+            Move_Pan(point);
     } else if (!m_bRButton) {
         SnappedCursor(point); // for its snap box
         RedrawWindow();

@@ -91,6 +91,8 @@ void CZyrDrawBase_DrawView::Get_DisplayCoord(double x, double y, CPoint& point) 
 
 void CZyrDrawBase_DrawView::ShowNewMapping()
 {
+    if (m_nMode == ModePolyline && m_nPhase != 0)
+        m_ptStart = ToDevice(m_dFirst); // the place where a click closes it
     m_DrawCtrl.ConvertDrawData(true);
     Curr_ConvertDrawData(true);
     OverlapChecking();

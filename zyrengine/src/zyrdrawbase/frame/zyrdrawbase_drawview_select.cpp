@@ -113,6 +113,17 @@ void CZyrDrawBase_DrawView::InProgress_CurrUnit_Select(CPoint point)
 
 void CZyrDrawBase_DrawView::Complete_CurrUnit_Select(CPoint point)
 {
+    // Without a press of its own, as after a change of mode, a release would go on from some earlier click.
+    if (m_nPhase != 0)
+        EndSelectGesture(point);
+    m_nPhase = 0;
+    Curr_RemoveDrawData();
+    Select_RemoveDrawData();
+    RedrawWindow();
+}
+
+void CZyrDrawBase_DrawView::EndSelectGesture(CPoint point)
+{
     const Cursor snapped = SnappedCursor(point);
     if (!m_bHitUnit)
         SelectInRubberBand(point);
@@ -120,11 +131,6 @@ void CZyrDrawBase_DrawView::Complete_CurrUnit_Select(CPoint point)
         ToggleClickedUnit(snapped.device);
     else
         MoveSelection(snapped.model - m_dFirst);
-
-    m_nPhase = 0;
-    Curr_RemoveDrawData();
-    Select_RemoveDrawData();
-    RedrawWindow();
 }
 
 void CZyrDrawBase_DrawView::SelectInRubberBand(CPoint corner)
