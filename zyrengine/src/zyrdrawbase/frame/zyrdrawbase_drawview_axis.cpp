@@ -41,7 +41,8 @@ struct AxisSymbol {
     void AddLetter(T_ZYR_LINE_GROUP& strokes, Glyph glyph, const Vector& axis, const Vector& right, bool capital) const
     {
         const Vector centre = axis * SaturatingSubtract(length, size / 2 + size / 4);
-        const Vector across = right * (size / (capital ? 4 : 8));
+        const int letterSize = size / (capital ? 4 : 8);
+        const Vector across = right * letterSize;
         const Vector up = TurnedLeft(across);
         for (const auto& [from, to] : glyph)
             strokes.Add(Stroke(centre + across * from.x + up * from.y, centre + across * to.x + up * to.y));
