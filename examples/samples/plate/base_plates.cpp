@@ -97,11 +97,12 @@ ZYRDRAW_BASEPLATE PipeColumn()
 /// A light post on a plain plate.
 ZYRDRAW_BASEPLATE Post(const CString& shape, double width)
 {
-    ZYRDRAW_BASEPLATE base = HColumn(PlateView::Plan);
+    ZYRDRAW_BASEPLATE base = HColumn(PlateView::PlanAndSection);
     base.columnShape = shape;
     base.columnDepth = 200;
     base.columnWidth = width;
     base.plateWidth = base.plateDepth = 400;
+    base.sectionOffset = 900;
     base.hasPedestal = base.hasWingPlates = base.hasRibs = false;
     base.anchors = {{-150, -150}, {150, -150}, {-150, 150}, {150, 150}};
     return base;
@@ -132,8 +133,8 @@ const Family kBasePlates("plate", [](const Family& plate) {
     plate.Add("base_h_report", HColumn(PlateView::PlanAndSection), kReport, {1100, 700});
     plate.Add("base_box", BoxColumn(), kDraw, kUpright);
     plate.Add("base_pipe", PipeColumn(), kDraw, kUpright);
-    plate.Add("base_angle", Post(L"L", 200), kDraw);
-    plate.Add("base_channel", Post(L"C", 90), kDraw);
+    plate.Add("base_angle", Post(L"L", 200), kDraw, kUpright);
+    plate.Add("base_channel", Post(L"C", 90), kDraw, kUpright);
     for (const auto& [name, view] : kPlateResultViews)
         plate.Add(std::string("base_result_") + name, Analysed(view), kDraw, {700, 700});
     plate.Add("base_result_report", Analysed(PlateView::PlateShear2), kReport, {700, 700});

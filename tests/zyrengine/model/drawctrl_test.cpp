@@ -332,6 +332,22 @@ TEST_F(DrawCtrl, DrawsAGroupAtOnceWithTheGivenFormat)
     EXPECT_EQ(model.Get_FinalEntityNum(), 0U);
 }
 
+TEST_F(DrawCtrl, KindsThatShareARecordDrawAtOnceAsTheirOwnKind)
+{
+    // An arrow's two heads and a filled area are polygons.
+    const auto polygonsOf = [this](const auto& group) {
+        dc.Clear();
+        model.DrawUnit({.isFill = true}, group);
+        return dc.All<page::Polygon>().size();
+    };
+    const T_ZYR_POLYLINE bend{.points = {{0, 0}, {100, 0}, {100, 100}}};
+    EXPECT_EQ(polygonsOf(T_ZYR_LINE_GROUP{{0, 0, 100, 50}}), 0U);
+    EXPECT_EQ(polygonsOf(T_ZYR_ARROWLINE_GROUP{{0, 0, 100, 50}}), 2U);
+    EXPECT_EQ(polygonsOf(T_ZYR_POLYLINE_GROUP{bend}), 0U);
+    EXPECT_EQ(polygonsOf(T_ZYR_POLYGON_GROUP{bend}), 1U);
+    EXPECT_EQ(polygonsOf(T_ZYR_ARROWPOLYLINE_GROUP{bend}), 2U);
+}
+
 TEST_F(DrawCtrl, MovesBothCopies)
 {
     model.m_paperFormat = {0, 0, 0.5, 0.5};

@@ -108,7 +108,12 @@ bool CZyrDrawBase_XlsConverterBase::CloseExcel(const CString& path)
         m_excel->SetDisplayGridlines(0);
         m_excel->DeleteSheet(GetTableSheetName());
         SetInteractive(true);
-        return path.IsEmpty() ? m_excel->SetVisible(1) : m_excel->SaveAs(m_excel->GetBookName(), path, {});
+        if (path.IsEmpty())
+            return m_excel->SetVisible(1);
+        const bool isSaved = m_excel->SaveAs(m_excel->GetBookName(), path, {});
+        m_excel->Close();
+        m_excel->Quit();
+        return isSaved;
     });
     m_excel.reset();
     return isStored;
