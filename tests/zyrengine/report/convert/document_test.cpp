@@ -120,6 +120,13 @@ TEST_F(ConvertedDocument, OnlyTwoWrittenTablesJoin)
     EXPECT_EQ(Read().at("body"), "PPPTPPTP");
 }
 
+TEST_F(ConvertedDocument, TablesAlsoJoinInADocumentOfManyChapters)
+{
+    Units() = {OpenTable(), OpenTable()};
+    report.pages.SetSize(51);
+    EXPECT_THAT(Read().at("body"), testing::StartsWith("PPPTTP"));
+}
+
 TEST_F(ConvertedDocument, EachFigureKeepsItsOwnPicture)
 {
     const CString own = TempFolder() + L"own.emf";
