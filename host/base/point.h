@@ -21,7 +21,6 @@ struct T_ZYR_POINT {
     constexpr T_ZYR_POINT& operator+=(const T_ZYR_POINT& other) { return *this = *this + other; }
     constexpr T_ZYR_POINT& operator-=(const T_ZYR_POINT& other) { return *this = *this - other; }
     constexpr T_ZYR_POINT& operator*=(double factor) { return *this = *this * factor; }
-    constexpr T_ZYR_POINT& operator/=(double divisor) { return *this = *this / divisor; }
 
     /// Exact, and z counts.
     bool operator==(const T_ZYR_POINT&) const = default;

@@ -7,7 +7,7 @@
 class CZyrMSGInfo {
 public:
     static constexpr int kDefaultLanguage = 1;
-    static constexpr int kJapanese = 4; ///< The one code that changes the font: "MS UI Gothic" in place of "Arial".
+    static constexpr int kJapanese = 4; ///< Gives drawings the face "MS UI Gothic" in place of "Arial".
 
     static CZyrMSGInfo& Instance();
 

@@ -30,7 +30,6 @@ public:
     }
 
     int GetSize() const { return static_cast<int>(m_items.size()); }
-    int GetCount() const { return GetSize(); }
     int GetUpperBound() const { return GetSize() - 1; }
     bool IsEmpty() const { return m_items.empty(); }
     bool IsValidIndex(int index) const { return index >= 0 && index < GetSize(); }
@@ -70,8 +69,6 @@ public:
             m_items.push_back(other[i]);
         return first;
     }
-
-    void Copy(const CArray& other) { m_items = other.m_items; }
 
     /// SetAtGrow and InsertAt first fill the array up to an index beyond its end.
     void SetAtGrow(int index, T item)

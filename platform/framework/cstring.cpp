@@ -44,13 +44,6 @@ wchar_t CString::GetAt(int index) const
     return m_text[index];
 }
 
-void CString::SetAt(int index, wchar_t character)
-{
-    if (index < 0 || index >= GetLength())
-        zyr::ThrowBadIndex(index, GetLength());
-    m_text[index] = character;
-}
-
 CString CString::Left(int count) const
 {
     return m_text.substr(0, Clamp(count));

@@ -12,7 +12,7 @@
 #include <utility>
 
 /// A string of wide characters with int positions. Positions and counts that reach outside the text are clamped,
-/// except in GetAt, SetAt and [], which throw CInvalidArgException.
+/// except in GetAt and [], which throw CInvalidArgException.
 class CString {
 public:
     CString() = default;
@@ -29,12 +29,10 @@ public:
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
-    void Empty() { m_text.clear(); }
 
     /// The position just after the text is valid and holds the terminating zero.
     wchar_t GetAt(int index) const;
     wchar_t operator[](int index) const { return GetAt(index); }
-    void SetAt(int index, wchar_t character);
 
     CString Left(int count) const;
     CString Right(int count) const;

@@ -22,8 +22,6 @@ struct CPoint {
     constexpr CPoint() = default;
     constexpr CPoint(int atX, int atY) : x(atX), y(atY) {}
 
-    constexpr void Offset(int dx, int dy) { *this += CPoint(dx, dy); }
-
     constexpr CPoint operator+(CPoint other) const
     {
         return {zyr::SaturatingAdd(x, other.x), zyr::SaturatingAdd(y, other.y)};
@@ -38,7 +36,6 @@ struct CPoint {
     constexpr CPoint operator-(CSize size) const { return *this - CPoint(size.cx, size.cy); }
     constexpr CPoint operator-() const { return CPoint() - *this; }
     constexpr CPoint& operator+=(CPoint other) { return *this = *this + other; }
-    constexpr CPoint& operator-=(CPoint other) { return *this = *this - other; }
     bool operator==(const CPoint&) const = default;
 };
 
@@ -67,12 +64,6 @@ struct CRect {
         return {zyr::Saturate((std::int64_t{left} + right) / 2), zyr::Saturate((std::int64_t{top} + bottom) / 2)};
     }
 
-    constexpr bool PtInRect(CPoint point) const
-    {
-        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
-    }
-
-    constexpr void SetRect(int l, int t, int r, int b) { *this = {l, t, r, b}; }
     constexpr void OffsetRect(CPoint shift) { *this = {TopLeft() + shift, BottomRight() + shift}; }
     constexpr void OffsetRect(int dx, int dy) { OffsetRect({dx, dy}); }
     constexpr void InflateRect(int dx, int dy) { *this = {TopLeft() - CSize(dx, dy), BottomRight() + CSize(dx, dy)}; }

@@ -19,9 +19,7 @@ public:
     CMap(std::initializer_list<value_type> entries) : m_entries(entries) {}
 
     int GetCount() const { return static_cast<int>(m_entries.size()); }
-    int GetSize() const { return GetCount(); }
     bool IsEmpty() const { return m_entries.empty(); }
-    bool Contains(const Key& key) const { return m_entries.contains(key); }
 
     /// Creates a default entry for a new key.
     Value& operator[](const Key& key) { return m_entries[key]; }
@@ -51,8 +49,6 @@ public:
     iterator end() { return m_entries.end(); }
     const_iterator begin() const { return m_entries.begin(); }
     const_iterator end() const { return m_entries.end(); }
-
-    bool operator==(const CMap& other) const { return m_entries == other.m_entries; }
 
 private:
     Storage m_entries;

@@ -4,10 +4,8 @@
 #include <cstdint>
 
 using BYTE = std::uint8_t;
-using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using UINT = std::uint32_t;
-using LONG = std::int32_t;
 using LPCWSTR = const wchar_t*;
 
 /// A colour as 0x00BBGGRR.

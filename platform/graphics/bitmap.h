@@ -10,8 +10,6 @@
 #include <memory>
 #include <span>
 
-class CDC;
-
 /// A handle to a picture of 32-bit pixels. Copies share the pixels, which live as long as any handle or any context
 /// that they are selected into. To draw on one, select it into a memory context, or use zyr::BitmapDC.
 class CBitmap {
@@ -20,8 +18,6 @@ public:
 
     /// Makes a new picture of one colour. False, and empty, unless both sides are 1 to kMaxSide pixels.
     bool CreateBitmap(int width, int height, COLORREF color = 0);
-    /// Makes a new black picture; all devices have the same pixel format.
-    bool CreateCompatibleBitmap(const CDC*, int width, int height) { return CreateBitmap(width, height); }
     /// Lets go of the pixels.
     void DeleteObject() { *this = {}; }
 

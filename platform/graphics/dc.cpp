@@ -144,8 +144,8 @@ std::optional<CRect> CDC::GetClientArea() const
     if (m_state.bitmap.IsEmpty())
         return std::nullopt;
     const auto toLogical = [this, scale = Scale()](double x, double y) {
-        return CPoint(zyr::Round((x - m_state.viewportOrigin.x) / scale.x + m_state.windowOrigin.x),
-                      zyr::Round((y - m_state.viewportOrigin.y) / scale.y + m_state.windowOrigin.y));
+        return CPoint(zyr::Round(x / scale.x + m_state.windowOrigin.x),
+                      zyr::Round(y / scale.y + m_state.windowOrigin.y));
     };
     return CRect(toLogical(0, 0), toLogical(m_state.bitmap.Width(), m_state.bitmap.Height()));
 }
@@ -169,8 +169,7 @@ CDC::Pair CDC::Scale() const
 page::Point CDC::ToPage(double x, double y) const
 {
     const Pair scale = Scale();
-    return {(x - m_state.windowOrigin.x) * scale.x + m_state.viewportOrigin.x,
-            (y - m_state.windowOrigin.y) * scale.y + m_state.viewportOrigin.y};
+    return {(x - m_state.windowOrigin.x) * scale.x, (y - m_state.windowOrigin.y) * scale.y};
 }
 
 page::Box CDC::ToPage(double x1, double y1, double x2, double y2) const

@@ -36,13 +36,9 @@ inline constexpr UINT TA_TOP = 0;
 inline constexpr UINT TA_BOTTOM = 8;
 inline constexpr UINT TA_BASELINE = 24;
 
-// Formats of CDC::DrawText.
-inline constexpr UINT DT_LEFT = 0;
-inline constexpr UINT DT_TOP = 0;
+// Formats of CDC::DrawText. What is not centred starts at the left, or at the top.
 inline constexpr UINT DT_CENTER = 1;
-inline constexpr UINT DT_RIGHT = 2;
 inline constexpr UINT DT_VCENTER = 4;
-inline constexpr UINT DT_BOTTOM = 8;
 inline constexpr UINT DT_SINGLELINE = 0x20;
 
 // Raster operations; copying is the only kind.
@@ -104,13 +100,11 @@ public:
     const CFont& GetCurrentFont() const { return m_state.font; }
     const CBitmap& GetCurrentBitmap() const { return m_state.bitmap; }
 
-    /// Keeps both origins. An unknown mode changes nothing and gives 0.
+    /// Keeps the window origin. An unknown mode changes nothing and gives 0.
     int SetMapMode(int mode);
     int GetMapMode() const { return m_state.mapMode; }
-    /// The logical point that lies on the viewport origin.
+    /// The logical point that lies on the top-left corner of the device.
     CPoint SetWindowOrg(int x, int y) { return std::exchange(m_state.windowOrigin, CPoint(x, y)); }
-    /// In device pixels.
-    CPoint SetViewportOrg(int x, int y) { return std::exchange(m_state.viewportOrigin, CPoint(x, y)); }
     /// Extents count only in MM_ISOTROPIC and MM_ANISOTROPIC, and only when neither side is 0.
     void SetWindowExt(int cx, int cy);
     void SetViewportExt(int cx, int cy);
@@ -189,7 +183,6 @@ private:
         CBitmap bitmap;
         int mapMode = MM_TEXT;
         CPoint windowOrigin;
-        CPoint viewportOrigin;
         Pair windowExtent;
         Pair viewportExtent;
         CPoint position;

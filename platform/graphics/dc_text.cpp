@@ -72,8 +72,8 @@ void CDC::TextOutW(int x, int y, const CString& text)
 void CDC::DrawText(const CString& text, const CRect& rect, UINT format)
 {
     const page::Box box = ToPage(rect.left, rect.top, rect.right, rect.bottom);
-    const double across = Fraction(format & DT_CENTER, format & DT_RIGHT);
-    const double down = Fraction(format & DT_VCENTER, format & DT_BOTTOM);
+    const double across = format & DT_CENTER ? 0.5 : 0;
+    const double down = format & DT_VCENTER ? 0.5 : 0;
     const page::Point anchor{box.left + across * box.Width(), box.top + down * box.Height()};
     PlaceText(text, Measure(text, m_state.outputMetrics), anchor, across, down);
 }

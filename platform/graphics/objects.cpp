@@ -15,7 +15,7 @@ void CPen::ExtCreatePen(int styleWord, int width, COLORREF color)
 {
     CreatePen(styleWord & PS_STYLE_MASK, width, color);
     if (styleWord & PS_GEOMETRIC)
-        m_styleWord |= styleWord & (PS_GEOMETRIC | PS_ENDCAP_MASK);
+        m_styleWord |= styleWord & (PS_GEOMETRIC | PS_ENDCAP_FLAT);
 }
 
 CBrush CBrush::Hollow()

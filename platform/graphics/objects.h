@@ -17,9 +17,7 @@ inline constexpr int PS_STYLE_MASK = 0xF;
 
 // Further bits of the style word of CPen::ExtCreatePen.
 inline constexpr int PS_ENDCAP_ROUND = 0;
-inline constexpr int PS_ENDCAP_SQUARE = 0x100;
 inline constexpr int PS_ENDCAP_FLAT = 0x200;
-inline constexpr int PS_ENDCAP_MASK = 0xF00;
 inline constexpr int PS_JOIN_ROUND = 0;
 inline constexpr int PS_GEOMETRIC = 0x10000;
 
@@ -44,7 +42,7 @@ public:
     void ExtCreatePen(int styleWord, int width, COLORREF color);
 
     int Style() const { return m_styleWord & PS_STYLE_MASK; }
-    int EndCap() const { return m_styleWord & PS_ENDCAP_MASK; }
+    int EndCap() const { return m_styleWord & PS_ENDCAP_FLAT; }
     bool IsGeometric() const { return (m_styleWord & PS_GEOMETRIC) != 0; }
     int Width() const { return m_width; }
     COLORREF Color() const { return m_color; }

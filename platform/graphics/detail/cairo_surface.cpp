@@ -10,18 +10,6 @@ namespace {
 
 constexpr double kMaxCachedEm = 256; // pixels; larger glyphs are filled as outlines
 
-cairo_line_cap_t LineCap(int endCap)
-{
-    switch (endCap) {
-    case PS_ENDCAP_FLAT:
-        return CAIRO_LINE_CAP_BUTT;
-    case PS_ENDCAP_SQUARE:
-        return CAIRO_LINE_CAP_SQUARE;
-    default:
-        return CAIRO_LINE_CAP_ROUND;
-    }
-}
-
 /// Keeps rounding noise from filling Cairo's font cache with sizes that look alike.
 double Quantized(double em)
 {
@@ -164,7 +152,7 @@ void CairoSurface::StrokePath(const page::Stroke& stroke)
 {
     SetColor(stroke.color);
     cairo_set_line_width(Context(), stroke.width);
-    cairo_set_line_cap(Context(), LineCap(stroke.endCap));
+    cairo_set_line_cap(Context(), stroke.endCap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     // A round corner would not quite cover the corner pixel of a thin outline.
     cairo_set_line_join(Context(), stroke.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
     cairo_stroke(Context());

@@ -22,7 +22,6 @@ TEST(CString, SlicesClampButCharacterAccessThrows)
     EXPECT_EQ(text.Mid(99), L"");
     EXPECT_EQ(text[7], L'\0');
     EXPECT_THROW(text[8], CInvalidArgException);
-    EXPECT_THROW(CString(text).SetAt(7, L'x'), CInvalidArgException);
 }
 
 TEST(CString, SearchesAndTokenizes)

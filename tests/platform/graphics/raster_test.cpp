@@ -160,7 +160,7 @@ TEST(Raster, MemoryContextKeepsADeletedBitmapAndGivesItBack)
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 2, 1));
+    ASSERT_TRUE(bitmap.CreateBitmap(2, 1));
     const CBitmap first = dc.SelectObject(bitmap);
     bitmap.DeleteObject();
     dc.PatBlt(1, 0, 1, 1);

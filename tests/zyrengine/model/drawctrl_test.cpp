@@ -100,7 +100,7 @@ TEST_F(DrawCtrl, RemovesOnlyWhatIsAskedFor)
     model.m_paperFormat.originX = 7;
     model.AddDrawUnit(1, RealLine());
     model.RemoveDrawData(false, true, false);
-    EXPECT_TRUE(model.m_drawFormats.Contains(1));
+    EXPECT_TRUE(model.m_drawFormats.Find(1));
     EXPECT_EQ(model.m_paperFormat.originX, 7);
     EXPECT_EQ(model.AddDrawUnit(1, RealLine()), 1U);
 
@@ -175,7 +175,7 @@ TEST_F(DrawCtrl, CopiesDeeplyAndKeepsItsOwnSettings)
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[1].points[0].x, 1);
     EXPECT_EQ(lines[1].stroke.color, kRed);
-    EXPECT_FALSE(model.m_drawFormats.Contains(2));
+    EXPECT_FALSE(model.m_drawFormats.Find(2));
     EXPECT_TRUE(model.IsSelected(1) && model.IsHideKey(2));
     EXPECT_EQ(model.AddDrawUnit(1, RealLine()), 4U);
     EXPECT_TRUE(model.GetFontName().IsEmpty());

@@ -110,7 +110,7 @@ TEST_F(CompositeBeam, RibsThatDoNotAdvanceRunFlatToTheEdge)
 TEST_F(CompositeBeam, BarsStopADiameterShortOfTheEdgeAndTheSecondIsLabelled)
 {
     beam.slab.bRebar = true;
-    beam.slab.barTop.strName.Empty();
+    beam.slab.barTop.strName = L"";
     beam.stud.count = 0;
     Draw();
     EXPECT_THAT(Units(drawer, "circle"),
