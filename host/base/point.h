@@ -28,6 +28,17 @@ struct T_ZYR_POINT {
 
 namespace zyr {
 
+/// The point without its z, which a polyline would take for the height of an arc.
+constexpr T_ZYR_POINT Flat(const T_ZYR_POINT& point)
+{
+    return {point.x, point.y};
+}
+
+constexpr T_ZYR_POINT Midpoint(const T_ZYR_POINT& a, const T_ZYR_POINT& b)
+{
+    return Flat(a + b) / 2;
+}
+
 /// Dot and Cross are the products of plane vectors. Cross is positive when b points to the left of a.
 constexpr double Dot(const T_ZYR_POINT& a, const T_ZYR_POINT& b)
 {

@@ -1,8 +1,8 @@
 // Shapes and members as the direct section painter shows them. Lengths are millimetres.
 
-#include "base/zyrbase_tool.h"
 #include "graphics/dc.h"
 #include "samples/catalogue.h"
+#include "samples/regular_shapes.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/section/zyrdrawbase_sectionfunc.h"
 
@@ -37,18 +37,6 @@ auto Member(void (Painter::*entry)(CDC*, const Record&, bool, bool, bool, bool, 
     return Direct([entry](Painter& painter, CDC* dc, const Record& record) {
         (painter.*entry)(dc, record, true, true, true, true, true, true);
     });
-}
-
-template <class Record>
-Record Shaped(Record record, const wchar_t* shape, Sizes sizes)
-{
-    record.strShape = shape;
-    std::ranges::copy(sizes, record.dDim);
-    ZYR_SECT_STIFFNESS values;
-    CZyrBase_Tool::Calc_SectRegular(shape, record.dDim, values, {});
-    record.dCentroidX = values.dCentroidX;
-    record.dCentroidY = values.dCentroidY;
-    return record;
 }
 
 ZYRDRAW_SECT_COLUMN Column(const wchar_t* shape, Sizes sizes, const CArray<ZYRDRAW_MBAR_COLUMN>& rings)

@@ -1,7 +1,7 @@
 // Sections by shape code and by outline, with their dimensions, axes and check points. Lengths are millimetres.
 
-#include "base/zyrbase_tool.h"
 #include "samples/catalogue.h"
+#include "samples/regular_shapes.h"
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
 #include <algorithm>
@@ -15,13 +15,7 @@ constexpr int kSymbolsBeyondEnds = 13;
 ZYRDRAW_SECT Regular(int material, const wchar_t* shape, std::initializer_list<double> sizes, int option1 = 0,
                      int option2 = 0)
 {
-    ZYRDRAW_SECT sect{.nType = material, .strShape = shape, .nOption1 = option1, .nOption2 = option2};
-    std::ranges::copy(sizes, sect.dDim);
-    ZYR_SECT_STIFFNESS values;
-    CZyrBase_Tool::Calc_SectRegular(shape, sect.dDim, values, {});
-    sect.dCentroidX = values.dCentroidX;
-    sect.dCentroidY = values.dCentroidY;
-    return sect;
+    return Shaped(ZYRDRAW_SECT{.nType = material, .nOption1 = option1, .nOption2 = option2}, shape, sizes);
 }
 
 ZYRDRAW_SECT Steel(const wchar_t* shape, std::initializer_list<double> sizes, int option1 = 0, int option2 = 0)

@@ -1,7 +1,7 @@
 // Sections of steel members and of composite columns. Lengths are millimetres.
 
-#include "base/zyrbase_tool.h"
 #include "samples/catalogue.h"
+#include "samples/regular_shapes.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/members/steel/zyrdrawbase_beamcolumndraw.h"
 #include "zyrdrawbase/members/steel/zyrdrawbase_cftcolumndraw.h"
@@ -14,13 +14,7 @@ namespace {
 
 ZYRDRAW_SECT Shape(const CString& code, std::initializer_list<double> sizes)
 {
-    ZYRDRAW_SECT sect{.nType = ZYRDRAW_SECT::Steel, .strShape = code};
-    std::ranges::copy(sizes, sect.dDim);
-    ZYR_SECT_STIFFNESS values;
-    CZyrBase_Tool::Calc_SectRegular(code, sect.dDim, values, {});
-    sect.dCentroidX = values.dCentroidX;
-    sect.dCentroidY = values.dCentroidY;
-    return sect;
+    return Shaped(ZYRDRAW_SECT{.nType = ZYRDRAW_SECT::Steel}, code, sizes);
 }
 
 ZYRDRAW_SECT LippedChannels(int count, int arrangement)

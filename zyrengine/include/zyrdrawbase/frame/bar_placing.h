@@ -1,19 +1,24 @@
 // Where the centres of reinforcing bars lie along lines, circles and the sides of an octagon.
 //
 // The placers append to `bars` and never empty it. They return false, and append nothing, when the count places no bar
-// or exceeds kMostBarsInRun.
+// or exceeds kMostInRow.
 
 #pragma once
 
 #include "base/point.h"
 #include "framework/array.h"
 
+#include <cstdint>
 #include <span>
 
 namespace zyr {
 
-/// More bars than any member has in one run. A larger count comes from a faulty record, such as a spacing near 0.
-inline constexpr int kMostBarsInRun = 10'000;
+/// More bars, studs or ribs than any member has in one row. A larger count comes from a faulty record, such as a
+/// spacing near 0.
+inline constexpr int kMostInRow = 10'000;
+
+/// The count itself; throws the invalid-argument exception when it exceeds `most`.
+int CheckedCount(std::int64_t count, int most = kMostInRow);
 
 /// Spreads the bars evenly. With ends, both end points get a bar, which takes at least two; without, the bars divide
 /// the segment into count + 1 equal parts.

@@ -1,4 +1,4 @@
-// The dimension formats of steel details: dots as end marks, on a far, a middle and a near line.
+// The dimension formats that most drawers share: dots as end marks, on a far, a middle and a near line.
 
 #pragma once
 

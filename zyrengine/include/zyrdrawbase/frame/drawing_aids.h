@@ -19,6 +19,23 @@ constexpr bool IsZero(double value)
     return value > -kTolerance && value < kTolerance;
 }
 
+/// 0 for a whole that counts as zero.
+constexpr double Ratio(double part, double whole)
+{
+    return IsZero(whole) ? 0 : part / whole;
+}
+
+constexpr double Sign(bool positive)
+{
+    return positive ? 1 : -1;
+}
+
+/// A size that may be left 0 to mean another one.
+constexpr double SizeOr(double size, double substitute)
+{
+    return size != 0 ? size : substitute;
+}
+
 constexpr double Radians(double degrees)
 {
     return zyr_math_lib::radian(degrees);
@@ -35,6 +52,12 @@ inline T_ZYR_POINT Rotated(const T_ZYR_POINT& point, double degrees, const T_ZYR
     return CZyrMathFunc::mathRotate(degrees, centre, point);
 }
 
+/// The vector of a length in a direction, counter-clockwise from the x axis.
+inline T_ZYR_POINT Polar(double length, double degrees)
+{
+    return Rotated({length, 0}, degrees);
+}
+
 /// The factor that turns a length from one unit into another: 0 mm, 1 cm, 2 m, 3 in, 4 ft. 1 for any other code.
 double LengthFactor(int from, int to);
 /// The same for forces: 0 kgf, 1 tonf, 2 N, 3 kN, 4 lbf, 5 kip.
@@ -42,6 +65,9 @@ double ForceFactor(int from, int to);
 
 /// The display font of the host's language.
 const wchar_t* FontOfLanguage();
+
+/// The font of dimension figures in most drawers, whatever the language.
+inline constexpr const wchar_t* kDimensionFont = L"Arial Narrow";
 
 /// A transparent text in the font of the language.
 T_ZYR_TEXT_FORMAT TextFormat(COLORREF color, int height, TextAnchor anchor, int escapement = 0);
@@ -56,6 +82,8 @@ struct DimensionOffsets {
 };
 
 T_ZYR_DIMENSION_FORMAT WithOffsets(T_ZYR_DIMENSION_FORMAT format, const DimensionOffsets& offsets);
+/// Says where a text goes that does not fit between the ends.
+T_ZYR_DIMENSION_FORMAT WithFallback(T_ZYR_DIMENSION_FORMAT format, TextPlacement fallback);
 
 /// Fills a rectangle; `yUp` for a context whose y axis points up.
 void FillBackground(CDC& dc, const CRect& rect, COLORREF color, bool yUp = false);

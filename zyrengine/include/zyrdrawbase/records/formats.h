@@ -91,7 +91,9 @@ enum class ZYR_HATCHING_TYPE : int {
     GravelAndSand = 131,
 };
 
-/// Where the text of a dimension stands. "Far" is the side of the dimension line away from the measured points.
+/// Where the text of a dimension stands. On a linear dimension "Far" is the side of the line towards which positive
+/// offsets (ratio2 to ratio4) move it, left of the way from the first point to the second; so with negative offsets a
+/// "Far" text lies between the line and the measured points. On an angle "Far" is away from the centre.
 enum class ZYR_DIMENSION_TYPE : int {
     Far = 0,
     InLine = 1,

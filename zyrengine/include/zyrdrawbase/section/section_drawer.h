@@ -85,14 +85,8 @@ protected:
     DimensionOffsets NearRow() const { return {ExtensionGap(), 0.5, 0.5}; }
     double ExtensionGap() const;
     bool HasDotEnds() const;
-    /// Says where a text goes that does not fit between the ends.
-    static T_ZYR_DIMENSION_FORMAT WithFallback(T_ZYR_DIMENSION_FORMAT format, TextPlacement fallback);
 
     static bool ConvertToCalcBase_PolyData(const ZYR_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& polyline);
-    static CArray<T_ZYR_POINT> PointsOf(const CArray<ZYR_GSEC_VERTEX>& vertices);
-    static T_ZYR_POLYGON_R_GROUP PolygonsOf(const SectionPolygons& polygons);
-
-    static constexpr const wchar_t* kDimensionFont = L"Arial Narrow";
 
     double m_dTolerance = kTolerance;
 };

@@ -60,12 +60,6 @@ inline double Resultant(double a, double b)
     return std::sqrt(a * a + b * b);
 }
 
-/// A load over its capacity; 0 where there is no capacity.
-inline double Ratio(double load, double capacity)
-{
-    return std::abs(capacity) <= kTolerance ? 0 : load / capacity;
-}
-
 /// The angle of a direction from the horizontal, folded into 0 to 90 degrees.
 inline double AcuteAngle(double x, double y)
 {

@@ -59,7 +59,7 @@ inline constexpr T_ZYR_POINT kAxialZeroOffset{-600, 190};
 
 inline bool IsWithinCapacity(double loadX, double capacityX, double loadY, double capacityY)
 {
-    return std::max(graph::Ratio(loadX, capacityX), graph::Ratio(loadY, capacityY)) <= 1;
+    return std::max(Ratio(loadX, capacityX), Ratio(loadY, capacityY)) <= 1;
 }
 
 inline bool IsWithinCapacity(const ZYRDRAW_PMCURVE_D& curve)

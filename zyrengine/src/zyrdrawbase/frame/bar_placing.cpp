@@ -3,6 +3,7 @@
 #include "zyrdrawbase/frame/bar_placing.h"
 
 #include "base/mathfunc.h"
+#include "framework/exception.h"
 
 #include <algorithm>
 
@@ -25,10 +26,17 @@ T_ZYR_POINT PointOnCircle(const T_ZYR_POINT& centre, double radius, double radia
 
 } // namespace
 
+int CheckedCount(std::int64_t count, int most)
+{
+    if (count > most)
+        throw CInvalidArgException("too many items in a row");
+    return static_cast<int>(count);
+}
+
 bool PlaceBarsOnLine(bool withEnds, const T_ZYR_POINT& from, const T_ZYR_POINT& to, int count,
                      CArray<T_ZYR_POINT>& bars)
 {
-    if (count < (withEnds ? 2 : 1) || count > kMostBarsInRun)
+    if (count < (withEnds ? 2 : 1) || count > kMostInRow)
         return false;
 
     const double gaps = withEnds ? count - 1 : count + 1;
@@ -41,7 +49,7 @@ bool PlaceBarsAtPitch(bool withEnds, const T_ZYR_POINT& from, const T_ZYR_POINT&
                       CArray<T_ZYR_POINT>& bars, bool& endAdded)
 {
     endAdded = false;
-    if (!(count >= kZero && count <= kMostBarsInRun))
+    if (!(count >= kZero && count <= kMostInRow))
         return false;
 
     const double gaps = withEnds ? count - 1 : count + 1;
@@ -66,7 +74,7 @@ bool PlaceBarsAtPitch(bool withEnds, const T_ZYR_POINT& from, const T_ZYR_POINT&
 
 bool PlaceBarsOnCircle(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars)
 {
-    if (count == 0 || count > kMostBarsInRun)
+    if (count == 0 || count > kMostInRow)
         return false;
     for (int i = 0; i < count; ++i)
         bars.Add(PointOnCircle(centre, radius, 2 * kPi * i / count));
@@ -75,7 +83,7 @@ bool PlaceBarsOnCircle(const T_ZYR_POINT& centre, double radius, int count, CArr
 
 bool PlaceBarsOnLeftHalf(const T_ZYR_POINT& centre, double radius, int count, CArray<T_ZYR_POINT>& bars)
 {
-    if (count == 0 || count > kMostBarsInRun)
+    if (count == 0 || count > kMostInRow)
         return false;
     for (int i = 0; i < count; ++i)
         bars.Add(PointOnCircle(centre, radius, kPi * (i + 1) / (count + 1)));

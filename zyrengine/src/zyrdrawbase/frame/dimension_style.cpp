@@ -15,11 +15,9 @@ T_ZYR_DIMENSION_FORMAT DimensionStyle::Format(COLORREF color, int textHeight, bo
         format.arrowType = EndMark::Filled;
         format.dimType1 = TextPlacement::InLine;
     }
-    if (MovesLongFigures()) {
-        format.dimOption = true;
-        format.dimType2 = HasDots() ? TextPlacement::FarBeyondSecond : TextPlacement::InLineBeyondSecond;
-    }
-    return format;
+    if (!MovesLongFigures())
+        return format;
+    return WithFallback(format, HasDots() ? TextPlacement::FarBeyondSecond : TextPlacement::InLineBeyondSecond);
 }
 
 } // namespace zyr

@@ -1,4 +1,4 @@
-// The dimension formats of steel details: dots as end marks, on a far, a middle and a near line.
+// The dimension formats that most drawers share: dots as end marks, on a far, a middle and a near line.
 
 #include "zyrdrawbase/frame/dimension_tiers.h"
 
@@ -13,7 +13,7 @@ T_ZYR_DIMENSION_FORMAT OverallDimensionFormat(COLORREF color, int textHeight, co
                         .arrowType = EndMark::Dot,
                         .ratio1 = 0.1,
                         .textHeight = textHeight,
-                        .fontName = L"Arial Narrow"},
+                        .fontName = kDimensionFont},
                        offsets);
 }
 
@@ -27,10 +27,7 @@ T_ZYR_DIMENSION_FORMAT DetailDimensionFormat(COLORREF color, int textHeight, con
 T_ZYR_DIMENSION_FORMAT DetailDimensionFormat(COLORREF color, int textHeight, const DimensionOffsets& offsets,
                                              TextPlacement fallback)
 {
-    T_ZYR_DIMENSION_FORMAT format = DetailDimensionFormat(color, textHeight, offsets);
-    format.dimOption = true;
-    format.dimType2 = fallback;
-    return format;
+    return WithFallback(DetailDimensionFormat(color, textHeight, offsets), fallback);
 }
 
 T_ZYR_DIMENSION_FORMAT NoteDimensionFormat(COLORREF color, int textHeight, double gap, TextPlacement fallback)
@@ -48,7 +45,7 @@ T_ZYR_DIMENSION_FORMAT NoteDimensionFormat(COLORREF color, int textHeight, doubl
                         .dimType1 = TextPlacement::Near,
                         .dimType2 = fallback,
                         .textHeight = textHeight,
-                        .fontName = L"Arial Narrow"},
+                        .fontName = kDimensionFont},
                        {.gap = gap});
 }
 

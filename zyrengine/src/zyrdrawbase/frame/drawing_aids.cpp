@@ -50,6 +50,13 @@ T_ZYR_DIMENSION_FORMAT WithOffsets(T_ZYR_DIMENSION_FORMAT format, const Dimensio
     return format;
 }
 
+T_ZYR_DIMENSION_FORMAT WithFallback(T_ZYR_DIMENSION_FORMAT format, TextPlacement fallback)
+{
+    format.dimOption = true;
+    format.dimType2 = fallback;
+    return format;
+}
+
 void FillBackground(CDC& dc, const CRect& rect, COLORREF color, bool yUp)
 {
     const Selection brush(dc, CBrush(color));

@@ -4,14 +4,6 @@
 
 namespace zyr::sketch {
 
-CArray<T_ZYR_POINT> PointsOf(const CArray<ZYR_GSEC_VERTEX>& vertices)
-{
-    CArray<T_ZYR_POINT> points;
-    for (const auto& [x, y] : vertices)
-        points.Add({x, y});
-    return points;
-}
-
 T_ZYR_LINE_R_GROUP Crosses(const CArray<T_ZYR_POINT>& centres, double arm)
 {
     T_ZYR_LINE_R_GROUP strokes;

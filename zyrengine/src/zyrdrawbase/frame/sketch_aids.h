@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include "base/gsec.h"
 #include "zyrdrawbase/records/groups.h"
 
 namespace zyr::sketch {
@@ -51,8 +50,6 @@ enum DimensionKey {
     AheadAtStart = 11,
     AheadAtEnd = 12,
 };
-
-CArray<T_ZYR_POINT> PointsOf(const CArray<ZYR_GSEC_VERTEX>& vertices);
 
 /// A level and an upright stroke through each point.
 T_ZYR_LINE_R_GROUP Crosses(const CArray<T_ZYR_POINT>& centres, double arm);

@@ -4,6 +4,7 @@
 
 #include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/section_axes.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/frame/sketch_aids.h"
 
 #include <algorithm>

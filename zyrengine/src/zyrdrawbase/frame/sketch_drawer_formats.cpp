@@ -3,17 +3,12 @@
 #include "zyrdrawbase/frame/sketch_drawer.h"
 
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/frame/sketch_aids.h"
 
 namespace zyr {
 
 using namespace sketch;
-
-namespace {
-
-constexpr const wchar_t* kDimensionFont = L"Arial Narrow";
-
-} // namespace
 
 void SketchDrawer::SetSketchFormats(const T_ZYR_DRAW_FORMAT& arrows)
 {
@@ -37,11 +32,7 @@ void SketchDrawer::StoreDrawFormats(std::initializer_list<DrawFormatRow> rows, c
 
 T_ZYR_DRAW_FORMAT SketchDrawer::OpenArrowFormat() const
 {
-    return {.lineColor = CanvasColor(CanvasRole::Line),
-            .arrowLength = m_nTextHeight * 0.5,
-            .arrowWidth = m_nTextHeight * 0.5,
-            .arrowStart = EndMark::Open,
-            .arrowEnd = EndMark::None};
+    return Pens::ForText(m_nTextHeight, EndMark::Open).Unfilled(CanvasColor(CanvasRole::Line));
 }
 
 void SketchDrawer::SetSketchDrawFormats(const T_ZYR_DRAW_FORMAT& arrows)
@@ -77,7 +68,7 @@ void SketchDrawer::SetSketchTextFormats()
     m_textFormats[SecondAxisName] = TextFormat(line, m_nTextHeight, CentreMiddle);
     m_textFormats[RightPointNumber] = TextFormat(line, m_nTextHeight, LeftBottom);
     m_textFormats[LeftPointNumber] = TextFormat(line, m_nTextHeight, RightBottom);
-    m_textFormats[CentreLabel] = TextFormat(0x828282, m_nTextHeight, m_nTextAnchor);
+    m_textFormats[CentreLabel] = TextFormat(kCaptionGrey, m_nTextHeight, m_nTextAnchor);
 }
 
 void SketchDrawer::SetDimensionFormats()

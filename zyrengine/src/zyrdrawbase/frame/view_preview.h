@@ -4,16 +4,6 @@
 
 #include "zyrdrawbase/frame/zyrdrawbase_drawview.h"
 
-namespace zyr {
-
-/// The point without its z, which a polyline would take for a bulge.
-constexpr T_ZYR_POINT WithoutZ(const T_ZYR_POINT& point)
-{
-    return {point.x, point.y};
-}
-
-} // namespace zyr
-
 /// Replaces the preview by what one of the Make_CurrUnit_ operations builds.
 template <class... Parameters, class... Arguments>
 void CZyrDrawBase_DrawView::ShowPreview(void (CZyrDrawBase_DrawView::*make)(Parameters...),

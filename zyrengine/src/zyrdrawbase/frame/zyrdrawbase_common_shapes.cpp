@@ -5,6 +5,7 @@
 #include "base/gsec.h"
 #include "base/zyrbasecomm.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ void CZyrDrawBase_Common::DrawCuttingLine(double along, double across, const T_Z
     const T_ZYR_POINT direction = distance > 0 ? (p2 - p1) / distance : T_ZYR_POINT{};
     const T_ZYR_POINT forward = direction * (size * along);
     const T_ZYR_POINT sideways = T_ZYR_POINT{-direction.y, direction.x} * (size * across);
-    const T_ZYR_POINT middle{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+    const T_ZYR_POINT middle = Midpoint(p1, p2);
     out.points.Append({middle - forward, middle + sideways, middle - sideways, middle + forward});
 }
 
@@ -205,8 +206,6 @@ void CZyrDrawBase_Common::DrawCuttingLine(double halfWidth, double halfHeight, c
 
 bool CZyrDrawBase_Common::ConvertToPolylineData(const ZYR_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& out)
 {
-    out.points.RemoveAll();
-    for (const auto& vertex : polygon.arVertex)
-        out.points.Add({vertex.x, vertex.y});
+    out.points = PointsOf(polygon.arVertex);
     return true;
 }

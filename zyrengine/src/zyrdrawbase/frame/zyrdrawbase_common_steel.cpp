@@ -223,7 +223,7 @@ void CZyrDrawBase_Common::DrawPlan_RibPL(const T_ZYR_POINT& origin, const ZYRDRA
     T_ZYR_LINE_R_GROUP lines{
         {root + half, tip + half}, {tip + half, tip - half}, {tip - half, root - half}, {root - half, root + half}};
     if (GetLength(root, tip) > mark) {
-        const T_ZYR_POINT marked = root + Rotated({mark, 0}, angle);
+        const T_ZYR_POINT marked = root + Polar(mark, angle);
         lines.Add({marked + half, marked - half});
     }
     AddUnit(key, std::move(lines));

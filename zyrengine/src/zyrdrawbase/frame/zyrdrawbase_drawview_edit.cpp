@@ -60,7 +60,7 @@ void CZyrDrawBase_DrawView::Complete_CurrUnit_Point(CPoint point)
 
 void CZyrDrawBase_DrawView::Make_CurrUnit_Point(const T_ZYR_POINT& point)
 {
-    CurrUnit<UnitKind::Point>().m_real = {WithoutZ(point)};
+    CurrUnit<UnitKind::Point>().m_real = {Flat(point)};
 }
 
 // Lines
@@ -95,7 +95,7 @@ void CZyrDrawBase_DrawView::Complete_CurrUnit_Line(CPoint point)
 void CZyrDrawBase_DrawView::Make_CurrUnit_Line(const T_ZYR_POINT& start, const T_ZYR_POINT& end)
 {
     if (!Coincide(start, end, m_dTolerance))
-        CurrUnit<UnitKind::Line>().m_real = {{WithoutZ(start), WithoutZ(end)}};
+        CurrUnit<UnitKind::Line>().m_real = {{Flat(start), Flat(end)}};
 }
 
 // Circles
@@ -138,7 +138,7 @@ void CZyrDrawBase_DrawView::ShowCircleTexts(const T_ZYR_POINT& point)
 void CZyrDrawBase_DrawView::Make_CurrUnit_Circle(const T_ZYR_POINT& centre, const T_ZYR_POINT& point)
 {
     if (const double radius = CZyrMathFunc::mathLength(centre, point); radius >= m_dTolerance)
-        CurrUnit<UnitKind::Circle>().m_real = {{WithoutZ(centre), radius}};
+        CurrUnit<UnitKind::Circle>().m_real = {{Flat(centre), radius}};
 }
 
 // Arcs. Both kinds share their steps, but a deriving dialog can replace the phases of either alone
@@ -254,12 +254,12 @@ void CZyrDrawBase_DrawView::Make_CurrUnit_Arc(const T_ZYR_POINT& start, const T_
                                               const T_ZYR_POINT& end)
 {
     if (ArcFit arc; CZyrMathFunc::mathArcForm3Point(start, through, end, arc))
-        CurrUnit<UnitKind::Arc>().m_real = {{WithoutZ(arc.center), arc.radius, arc.startAngle, arc.sweepAngle}};
+        CurrUnit<UnitKind::Arc>().m_real = {{Flat(arc.center), arc.radius, arc.startAngle, arc.sweepAngle}};
     else if (Coincide(start, end, m_dTolerance))
         return;
     else
-        CurrUnit<UnitKind::Line>().m_real = {{WithoutZ(start), WithoutZ(end)}};
-    CurrUnit<UnitKind::Point>().m_real = {WithoutZ(start), WithoutZ(through), WithoutZ(end)};
+        CurrUnit<UnitKind::Line>().m_real = {{Flat(start), Flat(end)}};
+    CurrUnit<UnitKind::Point>().m_real = {Flat(start), Flat(through), Flat(end)};
 }
 
 void CZyrDrawBase_DrawView::Make_CurrUnit_Arc_B(const T_ZYR_POINT& start, const T_ZYR_POINT& end,
@@ -340,6 +340,6 @@ void CZyrDrawBase_DrawView::Make_CurrUnit_Polyline(const T_ZYR_POLYLINE_R& verti
         return;
     T_ZYR_POLYLINE_R polyline = vertices;
     if (withCursor)
-        polyline.points.Add(WithoutZ(cursor));
+        polyline.points.Add(Flat(cursor));
     CurrUnit<UnitKind::Polyline>().m_real.items = {polyline};
 }

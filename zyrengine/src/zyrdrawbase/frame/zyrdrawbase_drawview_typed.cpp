@@ -46,7 +46,7 @@ bool CZyrDrawBase_DrawView::Get_ValueFromChkBox(const CButton* box, bool& isChec
 
 void CZyrDrawBase_DrawView::TypeFirstPoint(const T_ZYR_POINT& point)
 {
-    m_dFirst = WithoutZ(point);
+    m_dFirst = Flat(point);
     m_ptStart = ToDevice(point);
 }
 
@@ -111,7 +111,7 @@ void CZyrDrawBase_DrawView::Set_CurrUnit_Arc(const T_ZYR_POINT& start, const T_Z
     if (!AcceptsTyping(ModeArc) && !AcceptsTyping(ModeArcByEnds))
         return;
     TypeFirstPoint(start);
-    m_dSecond = WithoutZ(m_nMode == ModeArc ? through : end);
+    m_dSecond = Flat(m_nMode == ModeArc ? through : end);
     m_ptSecond = ToDevice(through);
     TypePhase(phase, 2);
     ShowPreview(&View::Make_CurrUnit_Arc, start, through, end);
@@ -181,7 +181,7 @@ void CZyrDrawBase_DrawView::TypeFirstVertex(const T_ZYR_POINT& vertex)
 
 void CZyrDrawBase_DrawView::TypeLastVertex(const T_ZYR_POINT& vertex)
 {
-    m_dSecond = WithoutZ(vertex);
+    m_dSecond = Flat(vertex);
     m_ptSecond = ToDevice(vertex);
     if (m_PolyVertex.points.GetSize() < 2)
         TypeFirstVertex(vertex);

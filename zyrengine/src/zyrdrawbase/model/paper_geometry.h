@@ -1,17 +1,13 @@
-// Device points as the base library's geometry takes them.
+// Device polylines as the base library's geometry takes them, and a walk along their segments.
 
 #pragma once
 
 #include "base/mathfunc.h"
 #include "framework/array.h"
 #include "framework/geometry.h"
+#include "zyrdrawbase/paint/device_points.h"
 
 namespace zyr {
-
-inline T_ZYR_POINT AsReal(CPoint point)
-{
-    return {static_cast<double>(point.x), static_cast<double>(point.y)};
-}
 
 inline CArray<T_ZYR_POINT> AsReal(const CArray<CPoint>& points)
 {

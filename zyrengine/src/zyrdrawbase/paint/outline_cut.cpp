@@ -19,8 +19,8 @@ struct EdgeCrossing {
 /// The crossings of one segment, nearest first. One that falls on its end is left to the next segment.
 std::vector<EdgeCrossing> CrossingsOf(CPoint from, CPoint to, std::span<const T_ZYR_LINE_R> edges)
 {
-    const T_ZYR_POINT start = ToRealPoint(from);
-    const T_ZYR_POINT end = ToRealPoint(to);
+    const T_ZYR_POINT start = AsReal(from);
+    const T_ZYR_POINT end = AsReal(to);
     std::vector<EdgeCrossing> found;
     for (int i = 0; i < std::ssize(edges); ++i) {
         const T_ZYR_LINE_R& edge = edges[i];

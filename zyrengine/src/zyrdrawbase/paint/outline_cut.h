@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "zyrdrawbase/paint/device_points.h"
 #include "zyrdrawbase/records/primitives.h"
 
 #include <functional>
@@ -26,16 +27,6 @@ namespace zyr {
 
 /// Crossings of a circle that lie closer together than this many degrees fall together.
 inline constexpr double kSameAngle = 0.1;
-
-inline T_ZYR_POINT ToRealPoint(CPoint point)
-{
-    return {static_cast<double>(point.x), static_cast<double>(point.y)};
-}
-
-inline CPoint TruncatePoint(const T_ZYR_POINT& point)
-{
-    return {Truncate(point.x), Truncate(point.y)};
-}
 
 /// An outline with a vertex at every crossing.
 struct CutOutline {

@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
+using zyr::AsReal;
 using zyr::ClipBox;
 using zyr::CutOutline;
 using zyr::HatchLines;
-using zyr::ToRealPoint;
 using zyr::WideCoord;
 
 namespace {
@@ -28,7 +28,7 @@ using Pieces = std::vector<T_ZYR_EX_POLYLINE>;
 Ring RingOf(const CArray<CPoint>& points)
 {
     Ring ring(points.GetSize());
-    std::ranges::transform(points, ring.begin(), ToRealPoint);
+    std::ranges::transform(points, ring.begin(), AsReal);
     return ring;
 }
 
@@ -39,11 +39,6 @@ std::vector<T_ZYR_LINE_R> EdgesOf(const Ring& ring)
     for (std::size_t i = 0; i < ring.size(); ++i)
         edges.push_back({ring[i], ring[(i + 1) % ring.size()]});
     return edges;
-}
-
-T_ZYR_POINT Middle(const T_ZYR_POINT& a, const T_ZYR_POINT& b)
-{
-    return (a + b) / 2;
 }
 
 /// Sorts by a key, and removes every item whose key lies within the tolerance of the one before.
@@ -79,7 +74,7 @@ void AddCrossingAngles(const T_ZYR_LINE_R& edge, double radius, double tolerance
 bool LiesInside(const CutOutline& cut, const Ring& clip)
 {
     const int vertex = cut.crossings.IsEmpty() ? 0 : (cut.crossings[0].vertex + 1) % cut.points.GetSize();
-    return Math::mathIsInsidePoint2D(ToRealPoint(cut.points[vertex]), clip, true);
+    return Math::mathIsInsidePoint2D(AsReal(cut.points[vertex]), clip, true);
 }
 
 Pieces InsideStretches(const CutOutline& cut, const Ring& clip)
@@ -87,7 +82,7 @@ Pieces InsideStretches(const CutOutline& cut, const Ring& clip)
     const int count = cut.points.GetSize();
     const int first = cut.crossings[0].vertex;
     const T_ZYR_POINT approach =
-        Middle(ToRealPoint(cut.points[(first + count - 1) % count]), ToRealPoint(cut.points[first]));
+        zyr::Midpoint(AsReal(cut.points[(first + count - 1) % count]), AsReal(cut.points[first]));
 
     Pieces stretches;
     for (int i = Math::mathIsInsidePoint2D(approach, clip, true) ? 1 : 0; i < cut.crossings.GetSize(); i += 2)
@@ -128,7 +123,7 @@ Pieces RunsInside(const Pieces& runs, const Ring& outline)
         for (std::size_t i = 1; i < path.size(); ++i) {
             if (const double length = Math::mathLength(path[i - 1], path[i]); length > longest) {
                 longest = length;
-                const bool isInside = Math::mathIsInsidePoint2D(Middle(path[i - 1], path[i]), outline, true);
+                const bool isInside = Math::mathIsInsidePoint2D(zyr::Midpoint(path[i - 1], path[i]), outline, true);
                 firstInside = (isInside ? run : run + 1) % 2;
             }
         }
@@ -208,8 +203,8 @@ bool CZyrDrawBase_DrawFunc::GetCrossLine_Poly(const T_ZYR_POLYLINE& polygon, T_Z
     pieces.RemoveAll();
     crossedEdges.RemoveAll();
     const Ring ring = RingOf(polygon.points);
-    const T_ZYR_POINT start = ToRealPoint({line.x1, line.y1});
-    const T_ZYR_POINT end = ToRealPoint({line.x2, line.y2});
+    const T_ZYR_POINT start = AsReal({line.x1, line.y1});
+    const T_ZYR_POINT end = AsReal({line.x2, line.y2});
 
     std::vector<T_ZYR_POINT> stops{start, end};
     for (int vertex = 0, count = polygon.points.GetSize(); vertex < count; ++vertex) {
@@ -223,7 +218,7 @@ bool CZyrDrawBase_DrawFunc::GetCrossLine_Poly(const T_ZYR_POLYLINE& polygon, T_Z
     SortDistinct(stops, m_dTolerance, [&](const T_ZYR_POINT& stop) { return Math::mathLength(start, stop); });
 
     for (std::size_t i = 1; i < stops.size(); ++i)
-        if (Math::mathIsInsidePoint2D(Middle(stops[i - 1], stops[i]), ring, false))
+        if (Math::mathIsInsidePoint2D(zyr::Midpoint(stops[i - 1], stops[i]), ring, false))
             pieces.Add(zyr::LineBetween(zyr::TruncatePoint(stops[i - 1]), zyr::TruncatePoint(stops[i])));
     return !pieces.IsEmpty();
 }
@@ -268,7 +263,7 @@ bool CZyrDrawBase_DrawFunc::GetCrossArc_Poly(const T_ZYR_POLYLINE& polygon, CPoi
     for (std::size_t i = 0; i < angles.size(); ++i) {
         const double start = angles[i];
         const double end = i + 1 < angles.size() ? angles[i + 1] : angles.front() + 360;
-        const T_ZYR_POINT middle = Math::mathRotateZ((start + end) / 2, ToRealPoint({radius, 0}));
+        const T_ZYR_POINT middle = Math::mathRotateZ(zyr::Midpoint(start, end), AsReal({radius, 0}));
         if (Math::mathIsInsidePoint2D(middle, ring, false))
             arcs.Add({centre.x, centre.y, radius, static_cast<float>(start), static_cast<float>(end - start)});
     }
@@ -310,6 +305,6 @@ double CZyrDrawBase_DrawFunc::GetDistanceFromIntersectPointToPolyine(const T_ZYR
 {
     double nearest = polyline.points.IsEmpty() ? 0.0 : std::numeric_limits<double>::infinity();
     for (const T_ZYR_LINE_R& edge : EdgesOf(RingOf(polyline.points)))
-        nearest = std::min(nearest, Math::mathDistanceFromIntersectPointToLine(edge.p1, edge.p2, ToRealPoint(point)));
+        nearest = std::min(nearest, Math::mathDistanceFromIntersectPointToLine(edge.p1, edge.p2, AsReal(point)));
     return nearest;
 }

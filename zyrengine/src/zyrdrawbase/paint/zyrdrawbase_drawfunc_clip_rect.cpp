@@ -41,7 +41,7 @@ bool FindDiagonalChord(const ClipBox& box, CPoint point, int signX, int signY, T
     std::optional<CPoint> first;
     for (const T_ZYR_LINE_R& edge : EdgesOf(box)) {
         T_ZYR_POINT crossing;
-        if (!CZyrMathFunc::mathLineSegCross2D(zyr::ToRealPoint(point), probeEnd, edge.p1, edge.p2, crossing))
+        if (!CZyrMathFunc::mathLineSegCross2D(zyr::AsReal(point), probeEnd, edge.p1, edge.p2, crossing))
             continue;
         const CPoint found = zyr::TruncatePoint(crossing);
         if (first && found != *first) {

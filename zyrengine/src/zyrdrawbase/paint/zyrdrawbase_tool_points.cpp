@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using zyr::Flat;
+
 namespace {
 
 using Math = CZyrMathFunc;
@@ -28,11 +30,6 @@ Stations SpreadOver(double length, bool byCount, int count, double spacing, bool
         return {spacing > 0 ? zyr::SaturatingAdd(zyr::Truncate(length / spacing), 1) : 0, spacing};
     const int total = withEnds ? count : zyr::SaturatingAdd(count, 2);
     return {total, total >= 2 ? length / (total - 1) : 0.0};
-}
-
-T_ZYR_POINT Flat(const T_ZYR_POINT& point)
-{
-    return {point.x, point.y};
 }
 
 /// The points numbered 0 to count - 1; none when they are more than the limit.

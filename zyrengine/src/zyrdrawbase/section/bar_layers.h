@@ -120,24 +120,4 @@ ZYRDRAW_SECT ConcreteSection(const Record& record)
     return sect;
 }
 
-/// The lines from each point to the next.
-inline T_ZYR_LINE_R_GROUP EdgesOf(const CArray<T_ZYR_POINT>& points)
-{
-    T_ZYR_LINE_R_GROUP edges;
-    for (int i = 1; i < points.GetSize(); ++i)
-        edges.Add({points[i - 1], points[i]});
-    return edges;
-}
-
-/// A thin line without fill or arrows.
-inline T_ZYR_DRAW_FORMAT TieLineFormat(COLORREF color, LineStyle style, int textHeight)
-{
-    return {.lineColor = color,
-            .lineStyle = style,
-            .arrowLength = textHeight / 2.0,
-            .arrowWidth = textHeight / 2.0,
-            .arrowStart = EndMark::None,
-            .arrowEnd = EndMark::None};
-}
-
 } // namespace zyr

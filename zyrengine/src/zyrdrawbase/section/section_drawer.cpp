@@ -3,6 +3,8 @@
 #include "zyrdrawbase/section/section_drawer.h"
 
 #include "zyrdrawbase/frame/dimension_style.h"
+#include "zyrdrawbase/frame/pens.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/records/section_option.h"
 
 #include <algorithm>
@@ -119,15 +121,7 @@ void SectionDrawer::AddSizes(std::initializer_list<SizeRow> rows, const wchar_t*
 
 T_ZYR_DRAW_FORMAT SectionDrawer::UnfilledFormat(COLORREF line, COLORREF fill, int width, int style) const
 {
-    const double arrowSize = m_nTextHeight;
-    return {.lineColor = line,
-            .fillColor = fill,
-            .lineStyle = style,
-            .lineWidth = width,
-            .arrowLength = arrowSize,
-            .arrowWidth = arrowSize,
-            .arrowStart = EndMark::Open,
-            .arrowEnd = EndMark::None};
+    return Pens{static_cast<double>(m_nTextHeight), EndMark::Open}.Unfilled(line, fill, style, width);
 }
 
 T_ZYR_DRAW_FORMAT SectionDrawer::FilledFormat(COLORREF line, COLORREF fill, int width, int style) const
@@ -148,30 +142,6 @@ T_ZYR_DIMENSION_FORMAT SectionDrawer::StyledDimensionFormat() const
 double SectionDrawer::ExtensionGap() const
 {
     return HasDotEnds() || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
-}
-
-T_ZYR_DIMENSION_FORMAT SectionDrawer::WithFallback(T_ZYR_DIMENSION_FORMAT format, TextPlacement fallback)
-{
-    format.dimOption = true;
-    format.dimType2 = fallback;
-    return format;
-}
-
-CArray<T_ZYR_POINT> SectionDrawer::PointsOf(const CArray<ZYR_GSEC_VERTEX>& vertices)
-{
-    CArray<T_ZYR_POINT> points;
-    points.Reserve(vertices.GetSize());
-    for (const ZYR_GSEC_VERTEX& vertex : vertices)
-        points.Add({vertex.x, vertex.y});
-    return points;
-}
-
-T_ZYR_POLYGON_R_GROUP SectionDrawer::PolygonsOf(const SectionPolygons& polygons)
-{
-    T_ZYR_POLYGON_R_GROUP group;
-    for (const ZYR_GSEC_POLYGON& polygon : polygons)
-        group.Add({PointsOf(polygon.arVertex)});
-    return group;
 }
 
 bool SectionDrawer::ConvertToCalcBase_PolyData(const ZYR_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& polyline)

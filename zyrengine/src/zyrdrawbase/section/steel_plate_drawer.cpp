@@ -3,6 +3,7 @@
 #include "zyrdrawbase/section/steel_plate_drawer.h"
 
 #include "bar_layers.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ void SteelPlateDrawer::AddBreakMarks(double top)
         const Points path{{x, -2 * size},     {x, m_strip.DrawnPlate()}, {x, middle - size / 2},
                           {x - size, middle}, {x + size, middle},        {x, middle + size / 2},
                           {x, top},           {x, top + 2 * size}};
-        AddUnit(m_nKeyConcreteThin, EdgesOf(path));
+        AddUnit(m_nKeyConcreteThin, LinesThrough(path));
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 int WholePitches(double length, double pitch)
 {
     const double pitches = length / pitch + kTolerance; // 0.6 / 0.2 falls just short of 3
-    return pitch > 0 && pitches <= kMostBarsInRun ? Truncate(pitches) : 0;
+    return pitch > 0 && pitches <= kMostInRow ? Truncate(pitches) : 0;
 }
 
 } // namespace

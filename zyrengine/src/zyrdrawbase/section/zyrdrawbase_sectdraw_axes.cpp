@@ -3,6 +3,7 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
 #include "zyrdrawbase/frame/section_axes.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 #include <cmath>
 

@@ -2,7 +2,9 @@
 
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw_base.h"
 
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/frame/section_axes.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 using namespace zyr;
 
@@ -75,7 +77,7 @@ void CZyrDrawBase_SectDraw_Base::SetTextFormats()
     m_textFormats[VerticalAxisName] = TextFormat(line, m_nTextHeight, TextAnchor::CentreMiddle);
     m_textFormats[RightNumbers] = TextFormat(line, m_nTextHeight, TextAnchor::LeftBottom);
     m_textFormats[LeftNumbers] = TextFormat(line, m_nTextHeight, TextAnchor::RightBottom);
-    m_textFormats[Label] = TextFormat(0x828282, m_nTextHeight, m_nTextAnchor);
+    m_textFormats[Label] = TextFormat(kCaptionGrey, m_nTextHeight, m_nTextAnchor);
 }
 
 void CZyrDrawBase_SectDraw_Base::SetGirderDimensionFormats()

@@ -4,6 +4,8 @@
 
 #include "bar_layers.h"
 #include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/frame/pens.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 #include <array>
@@ -122,13 +124,6 @@ std::array<SkinFace, 2> SkinFaces(const BarBox& box)
     return {{{&Skin::dCountLeft, box.left + box.cover}, {&Skin::dCountRight, box.Right() - box.cover}}};
 }
 
-T_ZYR_POLYLINE_R Rounded(Points corners, const CArray<double>& radii)
-{
-    T_ZYR_POLYLINE_R rounded;
-    CZyrDrawBase_Tool::TransferRoundPolyLine({std::move(corners)}, radii, rounded);
-    return rounded;
-}
-
 } // namespace
 
 void CZyrDrawBase_SectDraw::Draw_Beam(const ZYRDRAW_SECT_BEAM& beam, bool bDim, bool bFill, bool bFit, bool bAxis,
@@ -213,7 +208,7 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_Cbsf_Rect(const ZYRDRAW_SECT_CBSF& cbsf, 
     if (nStirrup == WithStirrup)
         DrawStirrup(cbsf, box, drawn);
     if (nSideBar == SideBarColumns) {
-        m_drawFormats[m_nKeyBackground] = TieLineFormat(CanvasColor(CanvasRole::FourthBar), SolidLine, m_nTextHeight);
+        m_drawFormats[m_nKeyBackground] = Pens::ForText(m_nTextHeight).Unfilled(CanvasColor(CanvasRole::FourthBar));
         const double y = box.bottom + std::max(0.0, cbsf.dLineHeight);
         AddLine(m_nKeyBackground, {box.cover - cbsf.dCentroidX, y}, {cbsf.dCentroidX - box.cover, y});
     }
@@ -250,7 +245,7 @@ void CZyrDrawBase_SectDraw::DrawSideBars(const ZYRDRAW_SECT_BEAM& beam, const Ba
                                          bool isTee, bool bFill)
 {
     const int count = Truncate(beam.dSideColumns);
-    if (count > kMostBarsInRun)
+    if (count > kMostInRow)
         return;
 
     const Uprights columns(box, beam.dSideColumns, count);
@@ -269,7 +264,7 @@ void CZyrDrawBase_SectDraw::DrawStirrup(const Record& record, const BarBox& box,
     const double bottom = box.bottom + RowEnd::At(drawn.bottom.least, record.dStirrupBotDepth).depth;
     const double left = box.left + box.cover, right = box.Right() - box.cover;
     const double gap = kStirrupGapInBarRadii * BarRadius();
-    if (!(legs > 0 && legs <= kMostBarsInRun && right - left > m_dTolerance && top - bottom > m_dTolerance && gap != 0))
+    if (!(legs > 0 && legs <= kMostInRow && right - left > m_dTolerance && top - bottom > m_dTolerance && gap != 0))
         return;
 
     const int legCount = Truncate(legs) + (legs - Truncate(legs) > m_dTolerance ? 1 : 0);
@@ -277,7 +272,7 @@ void CZyrDrawBase_SectDraw::DrawStirrup(const Record& record, const BarBox& box,
     if (isClosed) {
         Points corners{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
         CZyrMathFunc::mathOffsetOfPolyline(gap, corners, Winding::Clockwise);
-        AddPolygon(m_nKeyTie, Rounded(std::move(corners), {gap, gap, gap, gap}).points);
+        AddPolygon(m_nKeyTie, WithRoundCorners(std::move(corners), {gap, gap, gap, gap}).points);
     }
 
     // An inner leg passes its line of bars on the outer side and hooks round them.
@@ -287,8 +282,8 @@ void CZyrDrawBase_SectDraw::DrawStirrup(const Record& record, const BarBox& box,
         const double x = box.left + lines.inset + i * lines.pitch;
         const double side = i * lines.pitch + box.cover > box.width / 2 ? 1 : -1;
         const double legX = x + side * (gap + m_dTolerance);
-        innerLegs.Add(
-            Rounded({{x, top + gap}, {legX, top + gap}, {legX, bottom - gap}, {x, bottom - gap}}, {0, gap, gap, 0}));
+        innerLegs.Add(WithRoundCorners({{x, top + gap}, {legX, top + gap}, {legX, bottom - gap}, {x, bottom - gap}},
+                                       {0, gap, gap, 0}));
     }
     if (!innerLegs.items.IsEmpty())
         AddUnit(m_nKeyTie, std::move(innerLegs));

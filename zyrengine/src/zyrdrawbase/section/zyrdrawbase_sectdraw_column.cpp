@@ -4,6 +4,8 @@
 
 #include "bar_layers.h"
 #include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/frame/pens.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 #include <numeric>
@@ -304,7 +306,8 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_Colm_Gen(const ZYRDRAW_SECT_COLUMN& col, 
 
 int CZyrDrawBase_SectDraw::UseHoopFormat()
 {
-    m_drawFormats[m_nKeyZone2Edge] = TieLineFormat(CanvasColor(CanvasRole::Line), DotLine, m_nTextHeight);
+    m_drawFormats[m_nKeyZone2Edge] =
+        Pens::ForText(m_nTextHeight).Unfilled(CanvasColor(CanvasRole::Line), kWhite, DotLine);
     return m_nKeyZone2Edge;
 }
 
@@ -324,7 +327,7 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_Colm_Tvk(const ZYRDRAW_SECT_COLUMN& col, 
 
     const double x = col.dDim[1] / 2 - outer.dDepth + BarRadius();
     const double y = col.dDim[0] / 2 - outer.dDepth + BarRadius();
-    AddUnit(UseHoopFormat(), EdgesOf({{-x, y}, {x, y}, {x, -y}, {-x, -y}, {-x, y}}));
+    AddUnit(UseHoopFormat(), LinesThrough({{-x, y}, {x, y}, {x, -y}, {-x, -y}, {-x, y}}));
     if (bDim)
         DrawColumnCover(col, -col.dDim[1] / 2, BottomFace);
 }

@@ -3,7 +3,6 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw_composite.h"
 
 #include "base/zyrbase_tool.h"
-#include "shape_sizes.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
-#include "shape_sizes.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 using namespace zyr;
 

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
 #include "bar_layers.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 using namespace zyr;
 
@@ -66,7 +67,7 @@ void CZyrDrawBase_SectDraw::Draw_Cobl(ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bo
     if (outline.GetLast().x > corbel.dB1)
         return;
     outline.Append({{corbel.dB1, outline.GetLast().y}, {corbel.dB1, corbel.dH1 - corbel.dH2}, {corbel.dB2, 0}, {0, 0}});
-    T_ZYR_LINE_R_GROUP edges = EdgesOf(outline);
+    T_ZYR_LINE_R_GROUP edges = LinesThrough(outline);
     outline.Append(BreakMark(corbel.dH1));
 
     const double width = std::max(corbel.dB1, corbel.dB2);
@@ -145,6 +146,6 @@ void CZyrDrawBase_SectDraw::Draw_Cobl_EtnryBump(const ZYRDRAW_SECT_CORBEL& corbe
     }
     dimension(m_nDimKey4, L"b_final", corbel.dB1 - total.x, {total.x, lowest}, {corbel.dB1, lowest});
 
-    AddDrawUnit(m_nKeyConcreteThin, EdgesOf(profile), centred);
+    AddDrawUnit(m_nKeyConcreteThin, LinesThrough(profile), centred);
     CalcCanvasRange(corbel.dB1, height, corbel.dB1 / 2, height / 2, 1, 1, 1, 0.5, true);
 }

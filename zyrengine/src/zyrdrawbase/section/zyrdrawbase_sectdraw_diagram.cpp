@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
+#include "zyrdrawbase/frame/shapes.h"
+
 using namespace zyr;
 
 namespace {

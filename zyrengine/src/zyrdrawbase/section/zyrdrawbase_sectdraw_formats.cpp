@@ -4,6 +4,7 @@
 
 #include "framework/convert.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
 
 using namespace zyr;
 
@@ -21,7 +22,7 @@ void Define(CMap<int, Format>& formats, int& role, int key, const Format& format
 
 T_ZYR_DRAW_FORMAT WithGreyHatch(T_ZYR_DRAW_FORMAT format)
 {
-    format.hatchColor = 0x808080;
+    format.hatchColor = kGrey;
     format.hatchSize = 10;
     format.hatchType = Hatch::Rising;
     return format;
@@ -109,7 +110,7 @@ void CZyrDrawBase_SectDraw::SetTextFormats()
     define(m_nTextKeyNormal2, 2, line, TextAnchor::CentreMiddle);
     define(m_nTextKeyLabel3, 3, line, TextAnchor::LeftBottom);
     define(m_nTextKeyLabel9, 4, line, TextAnchor::RightBottom);
-    define(m_nTextKeyGrey, 5, 0x828282, m_nTextAnchor);
+    define(m_nTextKeyGrey, 5, kCaptionGrey, m_nTextAnchor);
     define(m_nTextKeyBlack6, 6, kBlack, TextAnchor::CentreBottom);
     define(m_nTextKeyVertical, 7, line, TextAnchor::CentreMiddle, -900);
     define(m_nTextKeyVertical2, 8, line, TextAnchor::CentreMiddle, -900);

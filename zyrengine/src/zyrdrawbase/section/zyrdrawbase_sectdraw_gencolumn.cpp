@@ -3,6 +3,8 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
 #include "bar_layers.h"
+#include "zyrdrawbase/frame/pens.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 #include <optional>
 
@@ -40,7 +42,7 @@ T_ZYR_TEXT_R_GROUP TieLabels(const ZYRDRAW_SECT_GENCOLUMN& column)
     T_ZYR_TEXT_R_GROUP labels;
     for (const ZYRDRAW_SECT_GENCOLUMN_TIEBAR& tie : column.arTieBar) {
         if (const auto centres = TiedCentres(column, tie))
-            labels.Add({Format(L"(%d)", tie.nTieNo), (centres->p1 + centres->p2) / 2});
+            labels.Add({Format(L"(%d)", tie.nTieNo), Midpoint(centres->p1, centres->p2)});
     }
     return labels;
 }
@@ -54,7 +56,7 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_Hoop(const ZYRDRAW_SECT_GENCOLUMN& col)
     if (outline.GetSize() > 1)
         outline.Add(outline[0]);
 
-    T_ZYR_LINE_R_GROUP hoop = EdgesOf(outline);
+    T_ZYR_LINE_R_GROUP hoop = LinesThrough(outline);
     for (T_ZYR_LINE_R& line : hoop.items)
         OffsetLine(line, insideIsLeft ? col.dHoopOffset : -col.dHoopOffset);
     for (int i = 0, count = hoop.items.GetSize(); i < count; ++i)
@@ -86,7 +88,7 @@ void CZyrDrawBase_SectDraw::Draw_TieRebar_GenColm(const ZYRDRAW_SECT_GENCOLUMN& 
         NumberPoints(bars);
     }
 
-    m_drawFormats[m_nKeyStrut] = TieLineFormat(m_clrBar4, SolidLine, m_nTextHeight);
+    m_drawFormats[m_nKeyStrut] = Pens::ForText(m_nTextHeight).Unfilled(m_clrBar4);
     for (const ZYRDRAW_SECT_GENCOLUMN_TIEBAR& tie : col.arTieBar) {
         if (const auto line = TieLine(col, tie, BarRadius()))
             AddLine(m_nKeyStrut, line->p1, line->p2);

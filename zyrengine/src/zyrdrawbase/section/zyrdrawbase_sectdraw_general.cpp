@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
+#include "zyrdrawbase/frame/shapes.h"
+
 #include <algorithm>
 
 using namespace zyr;

@@ -43,7 +43,7 @@ bool CZyrDrawBase_SectDraw::Draw_LineChkRebar_BeamType(bool bWithEnds, double x1
 
 bool CZyrDrawBase_SectDraw::Draw_LineChkRebar_SWallType(double x0, double y, double step, int count, Points& pts)
 {
-    if (count > kMostBarsInRun)
+    if (count > kMostInRow)
         return false;
     for (int i = 0; i < count; ++i)
         pts.Add({x0 + i * step, y});
@@ -53,7 +53,7 @@ bool CZyrDrawBase_SectDraw::Draw_LineChkRebar_SWallType(double x0, double y, dou
 bool CZyrDrawBase_SectDraw::Draw_LineChkRebar_SWallType(double x1, double x2, double y, double step, int, Points& pts)
 {
     const double length = std::abs(x2 - x1);
-    if (!(step > 0 && length / step <= kMostBarsInRun))
+    if (!(step > 0 && length / step <= kMostInRow))
         return false;
     for (int i = 0; i * step < length; ++i)
         pts.Add({x1 + i * step, y});

@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
+#include "zyrdrawbase/frame/pens.h"
+
 using namespace zyr;
 
 int CZyrDrawBase_SectDraw::MarkKey(int nKind) const
@@ -78,13 +80,8 @@ void CZyrDrawBase_SectDraw::Draw_HighLight_Donut(const CArray<T_ZYR_POINT>& pts,
 void CZyrDrawBase_SectDraw::Draw_HighLight_Line(const CArray<T_ZYR_LINE_R>& lines, int nKind)
 {
     constexpr int kHighlightKey = 22;
-    m_drawFormats[kHighlightKey] = {.lineColor =
-                                        CanvasColor(nKind == BarKind3 ? CanvasRole::FourthBar : CanvasRole::Mark),
-                                    .lineWidth = 2,
-                                    .arrowLength = m_nTextHeight * 0.25,
-                                    .arrowWidth = m_nTextHeight * 0.25,
-                                    .arrowStart = EndMark::None,
-                                    .arrowEnd = EndMark::None};
+    const COLORREF color = CanvasColor(nKind == BarKind3 ? CanvasRole::FourthBar : CanvasRole::Mark);
+    m_drawFormats[kHighlightKey] = Pens{m_nTextHeight * 0.25}.Unfilled(color, kWhite, SolidLine, 2);
     if (!lines.IsEmpty())
         AddUnit(kHighlightKey, T_ZYR_LINE_R_GROUP(lines));
 }

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
 #include "base/zyrbase_tool.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 #include <algorithm>
 #include <cmath>

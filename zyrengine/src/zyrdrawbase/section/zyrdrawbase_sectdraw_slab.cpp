@@ -43,6 +43,14 @@ const wchar_t* PileShapeCode(int pileShape)
     }
 }
 
+/// The y of a wall's layers of bars, of which two lie `reach` from its middle. None for an unknown layer type.
+CArray<double> LayerLevels(const ZYRDRAW_SECT_WALL& wall, double reach)
+{
+    if (wall.nLayerType == ZYRDRAW_SECT_WALL::TwoLayers)
+        return {-reach, reach};
+    return wall.nLayerType == ZYRDRAW_SECT_WALL::OneLayer ? CArray<double>{0.0} : CArray<double>();
+}
+
 } // namespace
 
 // What walls, plates and footings share
@@ -193,12 +201,8 @@ void CZyrDrawBase_SectDraw::Draw_Rebar_Wall_UWidth4Tavik(const ZYRDRAW_SECT_WALL
 {
     const ZYRDRAW_MBAR_BEAM& endZone = wall.arBotBar[0];
     const double cut = wall.dB / 2, face = wall.dH / 2, inset = wall.dSize[0] + BarRadius();
-    CArray<double> levels;
-    if (wall.nLayerType == ZYRDRAW_SECT_WALL::TwoLayers)
-        levels = {inset - face, face - inset};
-    else if (wall.nLayerType == ZYRDRAW_SECT_WALL::OneLayer)
-        levels = {0.0};
-    else
+    const CArray<double> levels = LayerLevels(wall, face - inset);
+    if (levels.IsEmpty())
         return;
 
     const double first = inset - cut;

@@ -3,7 +3,7 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw_src.h"
 
 #include "base/zyrbase_tool.h"
-#include "shape_sizes.h"
+#include "box_stiffeners.h"
 
 using namespace zyr;
 

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectdraw.h"
 
 #include "bar_layers.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 void CZyrDrawBase_SectDraw::Draw_PSC(const ZYRDRAW_SECT_PSC& psc, bool bDim, bool bFill, bool bFit, bool bAxis,
                                      bool bFarWidth, bool bAxisXY)

@@ -115,12 +115,12 @@ T_ZYR_POLYLINE_R ArcBand(const T_ZYR_POINT& centre, double radius, const ZoneDep
         T_ZYR_POINT point;
         double arcRadius;
     } vertices[] = {
-        {Rotated({outer + margin, 0}, first), outer + margin},
-        {Rotated({outer + margin, 0}, last), margin},
+        {Polar(outer + margin, first), outer + margin},
+        {Polar(outer + margin, last), margin},
         {Rotated({outer, margin}, last), 0},
         {Rotated({inner, margin}, last), margin},
-        {Rotated({inner - margin, 0}, last), margin - inner},
-        {Rotated({inner - margin, 0}, first), margin},
+        {Polar(inner - margin, last), margin - inner},
+        {Polar(inner - margin, first), margin},
         {Rotated({inner, -margin}, first), 0},
         {Rotated({outer, -margin}, first), margin},
     };
@@ -160,6 +160,31 @@ struct ChamferSpan {
         std::tie(innerNear, innerFar) = std::minmax({innerNear + atEachEnd, innerFar - atEachEnd});
     }
 };
+
+Band OctagonTopBand(const ChamferSpan& x, const ChamferSpan& y, double margin)
+{
+    return Band(
+        {{-x.outerNear, y.outerFar}, {x.outerNear, y.outerFar}, {x.innerNear, y.innerFar}, {-x.innerNear, y.innerFar}},
+        margin);
+}
+
+Band OctagonLeftBand(const ChamferSpan& x, const ChamferSpan& y, double margin)
+{
+    return Band({{-x.outerFar, -y.outerNear},
+                 {-x.outerFar, y.outerNear},
+                 {-x.innerFar, y.innerNear},
+                 {-x.innerFar, -y.innerNear}},
+                margin);
+}
+
+Band OctagonChamferBand(const ChamferSpan& x, const ChamferSpan& y, double margin)
+{
+    return Band({{-x.outerFar, y.outerNear},
+                 {-x.outerNear, y.outerFar},
+                 {-x.innerNear, y.innerFar},
+                 {-x.innerFar, y.innerNear}},
+                margin);
+}
 
 } // namespace
 
@@ -285,14 +310,8 @@ void CZyrDrawBase_SectDraw::Draw_RebarPosi_Colm_Octa(const ZYRDRAW_SECT_COLUMN& 
         span->KeepApart(hair);
     }
     const double margin = kMarginInBarRadii * BarRadius();
-    const Band top(
-        {{-x.outerNear, y.outerFar}, {x.outerNear, y.outerFar}, {x.innerNear, y.innerFar}, {-x.innerNear, y.innerFar}},
-        margin);
-    const Band left({{-x.outerFar, -y.outerNear},
-                     {-x.outerFar, y.outerNear},
-                     {-x.innerFar, y.innerNear},
-                     {-x.innerFar, -y.innerNear}},
-                    margin);
+    const Band top = OctagonTopBand(x, y, margin);
+    const Band left = OctagonLeftBand(x, y, margin);
 
     // The chamfer's band covers its interior bars only.
     const T_ZYR_POINT shortening = CZyrMathFunc::mathNormalize(legs) * gap;
@@ -300,11 +319,7 @@ void CZyrDrawBase_SectDraw::Draw_RebarPosi_Colm_Octa(const ZYRDRAW_SECT_COLUMN& 
     y.Shorten(shortening.y);
     x.KeepApart(hair);
     y.KeepApart(hair);
-    const Band chamfer({{-x.outerFar, y.outerNear},
-                        {-x.outerNear, y.outerFar},
-                        {-x.innerNear, y.innerFar},
-                        {-x.innerFar, y.innerNear}},
-                       margin);
+    const Band chamfer = OctagonChamferBand(x, y, margin);
 
     DrawZones(col,
               T_ZYR_POLYGON_R_GROUP{top.Outline(), chamfer.Outline(), left.Outline(), chamfer.Outline(1, -1),

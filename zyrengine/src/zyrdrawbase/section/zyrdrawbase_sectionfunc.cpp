@@ -7,6 +7,7 @@
 #include "graphics/dc.h"
 #include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/section_axes.h"
+#include "zyrdrawbase/paint/device_points.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,16 +20,6 @@ using Painter = CZyrDrawBase_SectionFunc;
 
 constexpr double kCanvasShare = 0.65;
 constexpr int kOverallLayout = 2;
-
-CPoint Truncated(const T_ZYR_POINT& point)
-{
-    return {Truncate(point.x), Truncate(point.y)};
-}
-
-T_ZYR_POINT Real(CPoint point)
-{
-    return {static_cast<double>(point.x), static_cast<double>(point.y)};
-}
 
 void Stroke(CDC* dc, CPoint from, CPoint to)
 {
@@ -132,22 +123,22 @@ void Painter::MappingCoord(const Points& section, Points& device) const
     const int lowerEdge = std::max(m_canvas.top, m_canvas.bottom);
     for (int i = 0, count = section.GetSize(); i < count; ++i) {
         const double rise = section[i].y * m_scale;
-        device.Add(Truncated({section[i].x * m_scale + m_canvas.left + m_offsetX,
-                              IsMetafile() ? rise - lowerEdge + m_offsetY : m_canvas.bottom - rise - m_offsetY}));
+        device.Add(TruncatePoint({section[i].x * m_scale + m_canvas.left + m_offsetX,
+                                  IsMetafile() ? rise - lowerEdge + m_offsetY : m_canvas.bottom - rise - m_offsetY}));
     }
 }
 
 void Painter::OffsetCoord(const Points& points, Points& moved, double dx, double dy)
 {
     for (int i = 0, count = points.GetSize(); i < count; ++i)
-        moved.Add(Truncated({points[i].x + dx, points[i].y + dy}));
+        moved.Add(TruncatePoint({points[i].x + dx, points[i].y + dy}));
 }
 
 auto Painter::ToDevice(const CArray<T_ZYR_POINT>& points) const -> Points
 {
     Points section, device;
     for (const T_ZYR_POINT& point : points)
-        section.Add(Truncated(point));
+        section.Add(TruncatePoint(point));
     MappingCoord(section, device);
     return device;
 }
@@ -156,7 +147,7 @@ auto Painter::ToDevice(const CArray<ZYRDRAW_GSEC_VERTEX>& vertices, const ZYRDRA
 {
     Points relative, section, device;
     for (const auto& [x, y] : vertices)
-        relative.Add(Truncated({x * kSectionScale, y * kSectionScale}));
+        relative.Add(TruncatePoint({x * kSectionScale, y * kSectionScale}));
     OffsetCoord(relative, section, origin.x * kSectionScale, origin.y * kSectionScale);
     MappingCoord(section, device);
     return device;
@@ -180,7 +171,7 @@ bool Painter::IsOnCanvas(CPoint centre, int radius) const
 {
     CRect canvas = m_canvas;
     canvas.NormalizeRect();
-    const double x = centre.x, y = IsMetafile() ? -Real(centre).y : centre.y;
+    const double x = centre.x, y = IsMetafile() ? -AsReal(centre).y : centre.y;
     return x - radius >= canvas.left && x + radius <= canvas.right && y - radius >= canvas.top &&
            y + radius <= canvas.bottom;
 }
@@ -235,12 +226,12 @@ void Painter::PaintDimensionText(CDC* dc, CPoint from, CPoint to, const CString&
     const int letterWidth = m_textHeight / 2;
     const double halfLength = letterWidth * 0.5 * text.GetLength();
     const double lift = m_textHeight + std::max(1.0, 0.1 * m_textHeight);
-    const T_ZYR_POINT middle = (Real(from) + Real(to)) / 2;
+    const T_ZYR_POINT middle = Midpoint(AsReal(from), AsReal(to));
     const T_ZYR_POINT start =
         middle + (isVertical ? T_ZYR_POINT{-lift, -Upward() * halfLength} : T_ZYR_POINT{-halfLength, Upward() * lift});
 
     const Selection font(dc, LabelFont(m_textHeight, isVertical ? -Upward() * 900 : 0));
-    Write(dc, Truncated(start), text);
+    Write(dc, TruncatePoint(start), text);
 }
 
 void Painter::PaintSize(CDC* dc, double size, const T_ZYR_POINT& from, const T_ZYR_POINT& to, int direction) const
@@ -263,9 +254,9 @@ void Painter::Draw_AxisYZ(CDC* dc, const Points& ends) const
         CRect box(left.x, bottom.y, right.x, top.y);
         box.NormalizeRect();
         const T_ZYR_LINE_R axis =
-            PrincipalAxis(Real({bottom.x, left.y}), m_axisAngle, {Real(box.TopLeft()), Real(box.BottomRight())});
+            PrincipalAxis(AsReal({bottom.x, left.y}), m_axisAngle, {AsReal(box.TopLeft()), AsReal(box.BottomRight())});
         const Selection pen(dc, CPen(PS_DASH, 1, RGB(200, 0, 0)));
-        Stroke(dc, Truncated(axis.p1), Truncated(axis.p2));
+        Stroke(dc, TruncatePoint(axis.p1), TruncatePoint(axis.p2));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "zyrdrawbase/section/zyrdrawbase_sectionfunc.h"
 
 #include "direct_picture.h"
-#include "shape_sizes.h"
 #include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/frame/drawing_aids.h"
 
 #include <algorithm>
 #include <array>

@@ -20,7 +20,7 @@ template <class Bar>
 T_ZYR_LINE_R_GROUP BarRow(int count, Bar bar)
 {
     T_ZYR_LINE_R_GROUP row;
-    for (int i = 0; i < count && count <= kMostBarsInRun; ++i)
+    for (int i = 0; i < count && count <= kMostInRow; ++i)
         row.Add(bar(i));
     return row;
 }

@@ -136,7 +136,7 @@ auto CZyrDrawBase_STMDraw_Corner::GetStrutLineDim(const Point& from, const Point
     -> StrutEdges
 {
     const double slope = Slope(from, to);
-    const Point middle = (from + to) / 2;
+    const Point middle = Midpoint(from, to);
     const Point ahead = middle + Direction(std::atan(slope)) * (width / 2);
     const Point across = Direction(std::atan(-1 / slope)) * (width / 2);
 

@@ -31,7 +31,7 @@ CString LabelOf(const CornerBar& bar)
 T_ZYR_LINE_R_GROUP Fan(const T_ZYR_LINE_R& middle, const Point& step, int count)
 {
     T_ZYR_LINE_R_GROUP fan{middle};
-    for (int number = 2; number <= count && count <= kMostBarsInRun; ++number) {
+    for (int number = 2; number <= count && count <= kMostInRow; ++number) {
         const Point shift = step * (number % 2 == 0 ? number / 2 : -(number / 2));
         fan.Add({middle.p1 + shift, middle.p2 + shift});
     }

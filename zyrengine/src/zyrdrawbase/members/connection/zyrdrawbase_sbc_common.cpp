@@ -4,6 +4,7 @@
 
 #include "framework/convert.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
 
 using namespace zyr;
 
@@ -15,7 +16,6 @@ constexpr COLORREF kWebPlateBlue = 0xE6CDC8;
 constexpr COLORREF kHiddenGrey = 0x646464;
 constexpr COLORREF kStiffenerGreen = 0xEBEBCD;
 constexpr COLORREF kEndPlateViolet = 0xFFD2EB;
-constexpr COLORREF kTextGrey = 0x828282;
 
 } // namespace
 
@@ -23,7 +23,7 @@ void CZyrDrawBase_SBC_Common::Set_EntityFormat()
 {
     SetFormatID_AxisLine(FmtAxisLine);
     SetDrawFormats();
-    m_textFormats[TxtFmtGrey] = TextFormat(kTextGrey, m_nTextHeight, m_nTextAnchor);
+    m_textFormats[TxtFmtGrey] = TextFormat(kCaptionGrey, m_nTextHeight, m_nTextAnchor);
     m_textFormats[TxtFmtLeft] = TextFormat(kBlack, m_nTextHeight, TextAnchor::LeftMiddle);
     SetDimensionFormats();
 }

@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/members/connection/zyrdrawbase_sbc_common.h"
 
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/connection/kesmc_record.h"
 
 #include <algorithm>
@@ -12,20 +13,11 @@ namespace {
 
 constexpr int kHexagonSides = 6;
 
-/// The segments from each point to the next.
-CArray<T_ZYR_LINE_R> Chain(std::initializer_list<T_ZYR_POINT> points)
-{
-    CArray<T_ZYR_LINE_R> segments;
-    for (const T_ZYR_POINT* point = points.begin() + 1; point < points.end(); ++point)
-        segments.Add({point[-1], point[0]});
-    return segments;
-}
-
 /// The outline of a rectangle that stands centred on the origin.
 T_ZYR_LINE_R_GROUP Block(double width, double rise)
 {
     const double half = width / 2;
-    return T_ZYR_LINE_R_GROUP(Chain({{-half, 0}, {-half, rise}, {half, rise}, {half, 0}, {-half, 0}}));
+    return LinesThrough({{-half, 0}, {-half, rise}, {half, rise}, {half, 0}, {-half, 0}});
 }
 
 bool IsSlotted(const ZYRDRAW_BOLTCON& bolt)
@@ -115,8 +107,8 @@ void CZyrDrawBase_SBC_Common::DrawSection_HTNut(const T_ZYR_POINT& centre, const
     T_ZYR_LINE_R_GROUP lines;
     for (const double x : {-outer, -inner, inner, outer})
         lines.Add({{x, 0}, {x, shoulder}});
-    lines.items.Append(Chain({{-outer, shoulder}, {-crown, top}, {-inner, shoulder}, {0, top}}));
-    lines.items.Append(Chain({{0, top}, {inner, shoulder}, {crown, top}, {outer, shoulder}}));
+    lines.items.Append(LinesThrough({{-outer, shoulder}, {-crown, top}, {-inner, shoulder}, {0, top}}).items);
+    lines.items.Append(LinesThrough({{0, top}, {inner, shoulder}, {crown, top}, {outer, shoulder}}).items);
     lines.Add({{-crown, top}, {crown, top}});
     lines.Add({{-outer, 0}, {outer, 0}});
     AddTurnedLines(key, centre, base, angle, std::move(lines));
@@ -136,7 +128,9 @@ void CZyrDrawBase_SBC_Common::DrawSection_AnchorNutCap(const T_ZYR_POINT& centre
     const double shoulder = -0.95 * length;
 
     T_ZYR_LINE_R_GROUP lines(
-        Chain({{-thread, 0}, {-thread, shoulder}, {-core, -length}, {core, -length}, {thread, shoulder}, {thread, 0}}));
+        LinesThrough(
+            {{-thread, 0}, {-thread, shoulder}, {-core, -length}, {core, -length}, {thread, shoulder}, {thread, 0}})
+            .items);
     lines.Add({{-core, 0}, {-core, -length}});
     lines.Add({{core, 0}, {core, -length}});
     lines.Add({{-thread, shoulder}, {thread, shoulder}});

@@ -5,6 +5,8 @@
 #include "base/zyrbase_tool.h"
 #include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,17 +22,6 @@ constexpr COLORREF kDarkRed = 0x0000C8;
 constexpr COLORREF kWeldBlue = 0xFF0000;
 constexpr COLORREF kWeldGrey = 0xC8C8C8;
 constexpr int kHatchSpacing = 5;
-
-T_ZYR_POLYGON_R_GROUP Outlines(const SectionPolygons& polygons)
-{
-    T_ZYR_POLYGON_R_GROUP outlines;
-    for (const ZYR_GSEC_POLYGON& polygon : polygons) {
-        T_ZYR_POLYLINE_R outline;
-        CZyrDrawBase_Common::ConvertToPolylineData(polygon, outline);
-        outlines.Add(std::move(outline));
-    }
-    return outlines;
-}
 
 } // namespace
 
@@ -83,14 +74,9 @@ void CZyrDrawBase_WeldingDraw::Set_EntityFormat()
 void CZyrDrawBase_WeldingDraw::SetFormatObj()
 {
     const COLORREF steel = CanvasColor(CanvasRole::Steel);
-    const auto plain = [this](COLORREF fill, LineStyle style = SolidLine) {
-        return T_ZYR_DRAW_FORMAT{.lineColor = CanvasColor(CanvasRole::Line),
-                                 .fillColor = fill,
-                                 .isFill = true,
-                                 .lineStyle = style,
-                                 .arrowLength = 0.5 * m_nTextHeight,
-                                 .arrowWidth = 0.5 * m_nTextHeight,
-                                 .arrowStart = EndMark::Open};
+    const Pens pens{0.5 * m_nTextHeight, EndMark::Open, EndMark::Filled};
+    const auto plain = [&](COLORREF fill, LineStyle style = SolidLine) {
+        return pens.Filled(CanvasColor(CanvasRole::Line), fill, style);
     };
     const auto weld = [&](COLORREF color, bool isSolid = false) {
         T_ZYR_DRAW_FORMAT format = plain(isSolid ? color : steel);
@@ -192,9 +178,9 @@ void CZyrDrawBase_WeldingDraw::DrawSectionGen(const ZYRDRAW_SECT& section, int k
     ZYR_GSEC_BOX box;
     if (CZyrBase_Tool::Get_SectionPolygonData16(section.strShape, section.dDim, outer, inner, box, lowerLeft.x,
                                                 lowerLeft.y, flip, section.nOption1, section.nOption2))
-        AddUnit(key, Outlines(outer));
+        AddUnit(key, PolygonsOf(outer));
     if (!inner.IsEmpty())
-        AddUnit(Hole, Outlines(inner));
+        AddUnit(Hole, PolygonsOf(inner));
     if (angle != 0) {
         UINT firstKey = 0;
         RotateDrawData(angle, 0, 0, firstKey);

@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/members/foundation/footing_drawer_base.h"
 
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/frame/sketch_aids.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void FootingDrawerBase::Set_CanvasColor(COLORREF background, COLORREF concrete, 
 
 bool FootingDrawerBase::ConvertToCalcBase_PolyData(const ZYRDRAW_GSEC_POLYGON_FDN& polygon, T_ZYR_POLYLINE_R& outline)
 {
-    outline.points = sketch::PointsOf(polygon.arrVertex);
+    outline.points = PointsOf(polygon.arrVertex);
     return true;
 }
 

@@ -9,8 +9,8 @@ namespace zyr::footing {
 CArray<double> StepsBelow(double first, double step, double limit)
 {
     CArray<double> values;
-    if (step > 0 && (limit - first) / step <= kMostBarsInRun) {
-        for (int i = 0; i <= kMostBarsInRun && first + i * step < limit; ++i)
+    if (step > 0 && (limit - first) / step <= kMostInRow) {
+        for (int i = 0; i <= kMostInRow && first + i * step < limit; ++i)
             values.Add(first + i * step);
     }
     return values;

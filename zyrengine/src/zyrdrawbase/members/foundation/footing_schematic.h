@@ -12,7 +12,6 @@ namespace zyr::footing {
 CArray<double> StepsBelow(double first, double step, double limit);
 
 using sketch::Crosses;
-using sketch::PointsOf;
 
 /// Counter-clockwise from the upper left corner.
 CArray<T_ZYR_POINT> RectangleAround(const T_ZYR_POINT& centre, double width, double height);

@@ -4,6 +4,7 @@
 
 #include "base/mathfunc.h"
 #include "base/qsortd.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/foundation/footing_keys.h"
 #include "zyrdrawbase/members/foundation/footing_schematic.h"
 

@@ -91,7 +91,7 @@ void CZyrDrawBase_FdnDraw::DrawAxisTriad()
     T_ZYR_LINE_R_GROUP arrows;
     T_ZYR_TEXT_R_GROUP names;
     for (const auto& [name, angle] : {std::pair{L"Y", 0.0}, {L"Z", 90.0}, {L"X", 225.0}}) {
-        const T_ZYR_POINT tip = Rotated({arm, 0}, angle);
+        const T_ZYR_POINT tip = Polar(arm, angle);
         arrows.Add({{}, tip});
         arrows.Add({tip, Rotated({0.8 * arm, 0.1 * arm}, angle)});
         arrows.Add({tip, Rotated({0.8 * arm, -0.1 * arm}, angle)});

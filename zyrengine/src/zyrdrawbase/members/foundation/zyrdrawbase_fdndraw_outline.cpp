@@ -4,6 +4,7 @@
 
 #include "base/zyrbase_tool.h"
 #include "zyrdrawbase/frame/section_axes.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/foundation/footing_keys.h"
 #include "zyrdrawbase/members/foundation/footing_schematic.h"
 

@@ -4,6 +4,7 @@
 
 #include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/foundation/footing_keys.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
@@ -27,13 +28,6 @@ bool HasNoRows(const ZYRDRAW_SECT_FOUND_FDN& found)
 bool Shows(int mode, FdnBarLayers layer)
 {
     return mode == FdnBothLayers || mode == layer;
-}
-
-T_ZYR_POLYLINE_R Bent(const T_ZYR_POLYLINE_R& bar, const CArray<double>& radii)
-{
-    T_ZYR_POLYLINE_R bent;
-    CZyrDrawBase_Tool::TransferRoundPolyLine(bar, radii, bent);
-    return bent;
 }
 
 } // namespace
@@ -135,7 +129,7 @@ void CZyrDrawBase_FdnDraw::DrawTies(double legs, const BarZone& zone, double top
 {
     const double radius = kTieClearance * BarMarkDiameter();
     const double span = zone.width - 2 * zone.sideCover;
-    if (!(span > kTolerance && top - bottom > kTolerance) || radius == 0 || legs > kMostBarsInRun)
+    if (!(span > kTolerance && top - bottom > kTolerance) || radius == 0 || legs > kMostInRow)
         return;
 
     const double left = zone.left + zone.sideCover;
@@ -144,7 +138,7 @@ void CZyrDrawBase_FdnDraw::DrawTies(double legs, const BarZone& zone, double top
     if (hasHoop) {
         T_ZYR_POLYLINE_R hoop{{{left, top}, {left + span, top}, {left + span, bottom}, {left, bottom}}};
         CZyrMathFunc::mathOffsetOfPolyline(radius, hoop.points, Winding::Clockwise);
-        AddPolygon(Tie, Bent(hoop, {radius, radius, radius, radius}).points);
+        AddPolygon(Tie, WithRoundCorners(hoop.points, {radius, radius, radius, radius}).points);
     }
 
     // An inner leg hooks round its bars from the side of the nearer face.
@@ -153,8 +147,9 @@ void CZyrDrawBase_FdnDraw::DrawTies(double legs, const BarZone& zone, double top
     for (int i = 1; i <= (hasHoop ? legCount - 2 : legCount); ++i) {
         const double x = hasHoop ? left + i * pitch : zone.left + zone.width / 2;
         const double back = x + (i * pitch + zone.sideCover <= zone.width / 2 ? -1 : 1) * (radius + kTolerance);
-        innerLegs.Add(Bent({{{x, top + radius}, {back, top + radius}, {back, bottom - radius}, {x, bottom - radius}}},
-                           {0, radius, radius, 0}));
+        innerLegs.Add(
+            WithRoundCorners({{x, top + radius}, {back, top + radius}, {back, bottom - radius}, {x, bottom - radius}},
+                             {0, radius, radius, 0}));
     }
     if (!innerLegs.items.IsEmpty())
         AddUnit(Tie, std::move(innerLegs));

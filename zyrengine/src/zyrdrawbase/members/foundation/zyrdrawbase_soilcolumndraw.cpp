@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/foundation/zyrdrawbase_soilcolumndraw.h"
 
 #include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/members/foundation/boring_layout.h"
 
 #include <algorithm>
@@ -173,19 +174,18 @@ void CZyrDrawBase_SoilColumnDraw::Set_EntityFormat()
 
 void CZyrDrawBase_SoilColumnDraw::SetDrawFormats()
 {
-    constexpr COLORREF kGrey = 0xB4B4B4;
-    constexpr COLORREF kRed = 0x0000FF;
+    constexpr COLORREF kPaleGrey = 0xB4B4B4;
     m_drawFormats[Frame] = {.lineColor = kInk};
     m_drawFormats[HighlightedPile] = {.lineColor = kInk, .fillColor = 0x808078, .isFill = true};
-    m_drawFormats[Concrete] = {.lineColor = kInk, .fillColor = kGrey, .isFill = true};
-    m_drawFormats[Grid] = {.lineColor = 0x646464, .fillColor = kGrey, .lineStyle = DotLine};
-    m_drawFormats[RedLine] = {.lineColor = kRed, .fillColor = kGrey};
-    m_drawFormats[TestPoint] = {.lineColor = kRed, .fillColor = kGrey, .isFill = true};
-    m_drawFormats[Water] = {.lineColor = 0xFF0000, .fillColor = kGrey};
+    m_drawFormats[Concrete] = {.lineColor = kInk, .fillColor = kPaleGrey, .isFill = true};
+    m_drawFormats[Grid] = {.lineColor = 0x646464, .fillColor = kPaleGrey, .lineStyle = DotLine};
+    m_drawFormats[RedLine] = {.lineColor = kRed, .fillColor = kPaleGrey};
+    m_drawFormats[TestPoint] = {.lineColor = kRed, .fillColor = kPaleGrey, .isFill = true};
+    m_drawFormats[Water] = {.lineColor = 0xFF0000, .fillColor = kPaleGrey};
     for (const DrawKey key : {Topsoil, Backfill, Loam, Silt})
-        m_drawFormats[key] = {.lineColor = kInk, .fillColor = kGrey};
+        m_drawFormats[key] = {.lineColor = kInk, .fillColor = kPaleGrey};
     m_drawFormats[Clay] = {
-        .lineColor = kInk, .fillColor = kGrey, .isHatch = true, .hatchSize = 3, .hatchType = Hatch::Horizontal};
+        .lineColor = kInk, .fillColor = kPaleGrey, .isHatch = true, .hatchSize = 3, .hatchType = Hatch::Horizontal};
     for (const DrawKey key : {SandySoil, Sand, SandyGravel, Gravel, PlainSoil})
         m_drawFormats[key] = {.lineColor = kInk, .fillColor = kInk};
     for (const DrawKey key : {SandySoilDot, SandDot})

@@ -4,6 +4,7 @@
 
 #include "zyrdrawbase/frame/color_bands.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/members/foundation/kercf_layout.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ using namespace zyr::kercf;
 
 namespace {
 
-constexpr COLORREF kBlue = 0xE10000;
+constexpr COLORREF kDeepBlue = 0xE10000;
 
 /// From the plan's centre line down to the top face of the section.
 double GetPlanSectGap(const ZYRDRAW_KERCF& footing)
@@ -146,7 +147,7 @@ void CZyrDrawBaseKERCF::SetFormatDraw()
         {SectionOutline, line, kColumnGrey, true},
         {StubShading, 0xD7D7D7, kColumnGrey, true},
         {ColumnBar, line, line, true},
-        {ColumnHoop, kBlue, line, false},
+        {ColumnHoop, kDeepBlue, line, false},
         {Ground, 0x969696, 0x969696, true},
         {ZoneBar, line, line, true},
         {TransverseBar, bar, bar, true},
@@ -157,20 +158,12 @@ void CZyrDrawBaseKERCF::SetFormatDraw()
         {GoverningPerimeter, 0x0000E1, 0x0000E1, false},
         {BeamLine, line, 0xAFAFAF, false, SolidLine, 2},
         {ColumnMark, line, mark, true},
-        {ValueMark, kBlue, mark, false},
+        {ValueMark, kDeepBlue, mark, false},
         {DiagramOutline, line, mark, false},
     };
-    for (const auto& row : rows) {
-        m_drawFormats[row.key] = {.lineColor = row.line,
-                                  .fillColor = row.fill,
-                                  .isFill = row.isFill,
-                                  .lineStyle = row.style,
-                                  .lineWidth = row.width,
-                                  .arrowLength = m_nTextHeight * 0.5,
-                                  .arrowWidth = m_nTextHeight * 0.5,
-                                  .arrowStart = EndMark::None,
-                                  .arrowEnd = EndMark::None};
-    }
+    const Pens pens = Pens::ForText(m_nTextHeight);
+    for (const auto& row : rows)
+        m_drawFormats[row.key] = pens.Make(row.line, row.fill, row.isFill, row.style, row.width);
 }
 
 void CZyrDrawBaseKERCF::SetFormatDiagram()
@@ -191,11 +184,11 @@ void CZyrDrawBaseKERCF::SetFormatText()
         COLORREF color;
         TextAnchor anchor;
     } rows[] = {
-        {Caption, 0x828282, TextAnchor::CentreTop},         {ColumnName, line, TextAnchor::CentreBottom},
-        {GroundValue, line, TextAnchor::RightBottom},       {BarTextRightward, line, TextAnchor::LeftMiddle},
-        {BarTextLeftward, line, TextAnchor::RightMiddle},   {ValueAtJ, kDarkGrey, TextAnchor::LeftMiddle},
-        {ValueAtI, kDarkGrey, TextAnchor::RightMiddle},     {HoggingMoment, kBlue, TextAnchor::RightMiddle},
-        {SaggingMoment, kBlue, TextAnchor::RightMiddle},    {FirstShear, kOrangeRed, TextAnchor::LeftMiddle},
+        {Caption, kCaptionGrey, TextAnchor::CentreTop},      {ColumnName, line, TextAnchor::CentreBottom},
+        {GroundValue, line, TextAnchor::RightBottom},        {BarTextRightward, line, TextAnchor::LeftMiddle},
+        {BarTextLeftward, line, TextAnchor::RightMiddle},    {ValueAtJ, kDarkGrey, TextAnchor::LeftMiddle},
+        {ValueAtI, kDarkGrey, TextAnchor::RightMiddle},      {HoggingMoment, kDeepBlue, TextAnchor::RightMiddle},
+        {SaggingMoment, kDeepBlue, TextAnchor::RightMiddle}, {FirstShear, kOrangeRed, TextAnchor::LeftMiddle},
         {SecondShear, kOrangeRed, TextAnchor::RightMiddle},
     };
     for (const auto& [key, color, anchor] : rows)

@@ -24,7 +24,7 @@ std::vector<double> Stations(double first, double spacing, double limit, Directi
     if (!(spacing > 0))
         return stations;
     const double steps = (limit - first) / step + kTolerance;
-    for (int i = 0; i <= steps && i < kMostBarsInRun; ++i)
+    for (int i = 0; i <= steps && i < kMostInRow; ++i)
         stations.push_back(first + i * step);
     return stations;
 }

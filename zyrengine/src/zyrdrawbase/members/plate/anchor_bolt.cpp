@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/plate/anchor_bolt.h"
 
+#include "zyrdrawbase/frame/shapes.h"
+
 #include <algorithm>
 
 namespace zyr::plates {

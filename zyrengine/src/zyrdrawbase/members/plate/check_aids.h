@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include "framework/exception.h"
 #include "zyrdrawbase/frame/sketch_aids.h"
 
 namespace zyr::checks {
@@ -19,12 +18,7 @@ enum CheckDrawKey {
     Disc = 23,
 };
 
-/// Throws the invalid-argument exception for more ribs, stiffeners or plates in a row than any girder has.
-inline void RequireSaneCount(int count)
-{
-    constexpr int kMostInRow = 1000;
-    if (count > kMostInRow)
-        throw CInvalidArgException();
-}
+/// More ribs, stiffeners or plates than any girder has in a row.
+inline constexpr int kMostOnGirder = 1000;
 
 } // namespace zyr::checks

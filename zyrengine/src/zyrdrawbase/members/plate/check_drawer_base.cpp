@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/plate/check_drawer_base.h"
 
 #include "zyrdrawbase/frame/section_axes.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/plate/check_aids.h"
 
 #include <algorithm>

@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/plate/plate_aids.h"
 
+#include "zyrdrawbase/frame/pens.h"
+
 #include <algorithm>
 
 namespace zyr::plates {
@@ -9,17 +11,9 @@ namespace zyr::plates {
 CMap<int, T_ZYR_DRAW_FORMAT> DrawFormats(std::initializer_list<DrawFormatRow> rows, int textHeight)
 {
     CMap<int, T_ZYR_DRAW_FORMAT> formats;
-    for (const DrawFormatRow& row : rows) {
-        formats[row.key] = {.lineColor = row.line,
-                            .fillColor = row.fillColor,
-                            .isFill = row.fill == Fill::Yes,
-                            .lineStyle = row.lineStyle,
-                            .lineWidth = row.lineWidth,
-                            .arrowLength = textHeight / 2.0,
-                            .arrowWidth = textHeight / 2.0,
-                            .arrowStart = EndMark::None,
-                            .arrowEnd = EndMark::None};
-    }
+    const Pens pens = Pens::ForText(textHeight);
+    for (const DrawFormatRow& row : rows)
+        formats[row.key] = pens.Make(row.line, row.fillColor, row.fill == Fill::Yes, row.lineStyle, row.lineWidth);
     return formats;
 }
 
@@ -69,14 +63,6 @@ void AddLineUnit(T_ZYR_LINE_R_GROUP& lines, double x1, double y1, double x2, dou
 void AddLineUnit(T_ZYR_LINE_R_GROUP& lines, const ZYRDRAW_RESULT_MODEL_NODE& from, const ZYRDRAW_RESULT_MODEL_NODE& to)
 {
     lines.Add({PlanPoint(from), PlanPoint(to)});
-}
-
-T_ZYR_LINE_R_GROUP LinesThrough(std::initializer_list<T_ZYR_POINT> points)
-{
-    T_ZYR_LINE_R_GROUP lines;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        AddLineUnit(lines, points.begin()[i - 1], points.begin()[i]);
-    return lines;
 }
 
 } // namespace zyr::plates

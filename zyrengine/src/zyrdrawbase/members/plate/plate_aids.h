@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/frame/zyrdrawbase_common.h"
 #include "zyrdrawbase/members/plate/plate_records.h"
 
@@ -10,14 +11,11 @@ namespace zyr::plates {
 
 inline constexpr COLORREF kPlateBlue = 0xE6CDC8;
 inline constexpr COLORREF kStiffenerOrange = 0x0066FF;
-inline constexpr COLORREF kBlue = 0xFF0000;
-inline constexpr COLORREF kRed = 0x0000FF;
 inline constexpr COLORREF kMeshGrey = 0xDCDCDC;
 inline constexpr COLORREF kModelMemberTint = 0xDCDCC8;
 inline constexpr COLORREF kModelRibTint = 0xDCC8DC;
 inline constexpr COLORREF kModelWingTint = 0xC8DCDC;
 inline constexpr COLORREF kModelAnchorTint = 0xFADC96;
-inline constexpr COLORREF kMessageGrey = 0x828282;
 
 /// The direction of a dimension.
 inline constexpr bool kHorizontal = false;
@@ -96,8 +94,5 @@ void DrawDimensionChain(CZyrDrawBase_Common& drawer, const T_ZYR_POINT& start, c
 void AddLineUnit(T_ZYR_LINE_R_GROUP& lines, const T_ZYR_POINT& from, const T_ZYR_POINT& to);
 void AddLineUnit(T_ZYR_LINE_R_GROUP& lines, double x1, double y1, double x2, double y2);
 void AddLineUnit(T_ZYR_LINE_R_GROUP& lines, const ZYRDRAW_RESULT_MODEL_NODE& from, const ZYRDRAW_RESULT_MODEL_NODE& to);
-
-/// The lines from each point to the next.
-T_ZYR_LINE_R_GROUP LinesThrough(std::initializer_list<T_ZYR_POINT> points);
 
 } // namespace zyr::plates

@@ -4,6 +4,7 @@
 
 #include "base/zyrbase_secttool.h"
 #include "framework/shell.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/members/plate/baseplate_parts.h"
 #include "zyrdrawbase/members/plate/plate_result_picture.h"
 
@@ -111,7 +112,7 @@ void CZyrDrawBase_BasePlateDraw::SetFormatText()
     const int height = m_isReport ? Truncate(m_nTextHeight * 0.8) : m_nTextHeight;
     m_textFormats = {{ValueText, TextFormat(kBlack, height, TextAnchor::CentreBottom)},
                      {LegendText, TextFormat(kBlack, height, TextAnchor::CentreBottom)},
-                     {MessageText, TextFormat(kMessageGrey, m_nTextHeight, m_nTextAnchor)},
+                     {MessageText, TextFormat(kCaptionGrey, m_nTextHeight, m_nTextAnchor)},
                      {MarkText, MarkTextFormat(height)}};
 }
 

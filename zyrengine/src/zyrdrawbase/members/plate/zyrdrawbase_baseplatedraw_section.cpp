@@ -1,6 +1,7 @@
 // The base of a steel column in section, seen along y.
 
 #include "base/zyrbase_secttool.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/plate/baseplate_parts.h"
 
 #include <algorithm>

@@ -2,8 +2,9 @@
 
 #include "zyrdrawbase/members/plate/zyrdrawbase_boltchkdraw.h"
 
+#include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/plate/check_aids.h"
-#include "zyrdrawbase/members/plate/plate_aids.h"
 
 #include <algorithm>
 #include <numeric>
@@ -199,7 +200,7 @@ auto CZyrDrawBase_BoltChkDraw::FlangePlates(const Splice& splice) -> CArray<Flan
     double end = -splice.length / 2;
     for (int i = 0; i <= splice.lastPlate; ++i) {
         const ZYRDRAW_BOLTCHK_PLATE& plate = splice.plates[i];
-        RequireSaneCount(plate.count);
+        CheckedCount(plate.count, kMostOnGirder);
         for (int copy = 0; copy < std::max(plate.count, 1); ++copy) {
             const double gap = copy == 0 ? plate.offset : plate.gap;
             copies.Add({i, gap, end + gap, plate.width, plate.height, plate.count > 0});
@@ -249,7 +250,7 @@ void CZyrDrawBase_BoltChkDraw::DrawFlangeBolts(const Splice& splice, const CArra
             break;
         const T_ZYR_POINT topLeft{grid.Left(), grid.Top()}, topRight{grid.Right(), grid.Top()};
         const T_ZYR_POINT bottomLeft{grid.Left(), grid.Bottom()}, bottomRight{grid.Right(), grid.Bottom()};
-        AddUnit(BoltLine, zyr::plates::LinesThrough({topLeft, topRight, bottomRight, bottomLeft, topLeft}));
+        AddUnit(BoltLine, LinesThrough({topLeft, topRight, bottomRight, bottomLeft, topLeft}));
 
         const double rowStart = i == 0 ? grid.Left() : rowEnd;
         const auto next = std::ranges::find(plates, i + 1, &FlangePlate::index);

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/plate/zyrdrawbase_embplatedraw.h"
 
 #include "framework/shell.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/members/plate/embplate_parts.h"
 #include "zyrdrawbase/members/plate/plate_result_picture.h"
 
@@ -130,7 +131,7 @@ void CZyrDrawBase_EmbPlateDraw::SetFormatText()
     m_textFormats = {{ValueText, TextFormat(kBlack, m_nTextHeight, TextAnchor::CentreBottom)},
                      {LegendText, TextFormat(kBlack, Truncate(m_nTextHeight * 0.9), TextAnchor::CentreBottom)},
                      {MarkText, MarkTextFormat(m_nTextHeight)},
-                     {MessageText, TextFormat(kMessageGrey, m_nTextHeight, m_nTextAnchor)}};
+                     {MessageText, TextFormat(kCaptionGrey, m_nTextHeight, m_nTextAnchor)}};
 }
 
 void CZyrDrawBase_EmbPlateDraw::SetFormatDimm()

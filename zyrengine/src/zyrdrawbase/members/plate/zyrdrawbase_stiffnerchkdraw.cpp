@@ -3,6 +3,8 @@
 #include "zyrdrawbase/members/plate/zyrdrawbase_stiffnerchkdraw.h"
 
 #include "base/zyrbase_tool.h"
+#include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/plate/check_aids.h"
 
 #include <algorithm>
@@ -39,7 +41,7 @@ bool HasFlatRibs(const Girder& girder)
 /// The left face of each flat rib, or the axis of each trough.
 CArray<double> RibPositions(const Girder& girder)
 {
-    RequireSaneCount(girder.flangePanels);
+    CheckedCount(girder.flangePanels, kMostOnGirder);
     CArray<double> positions;
     for (int i = 1; i < girder.flangePanels; ++i)
         positions.Add(-(girder.flangeWidth + girder.flangeRibThickness) / 2 +
@@ -130,9 +132,8 @@ void CZyrDrawBase_StiffnerChkDraw::Set_EntityFormat()
         },
         OpenArrowFormat());
 
-    T_ZYR_DIMENSION_FORMAT thickness = m_dimensionFormats[CloseAhead];
-    thickness.dimOption = true;
-    thickness.dimType2 = TextPlacement::FarBeyondSecond;
+    const T_ZYR_DIMENSION_FORMAT thickness =
+        WithFallback(m_dimensionFormats[CloseAhead], TextPlacement::FarBeyondSecond);
     m_dimensionFormats[CloseAheadAtEnd] = thickness;
 }
 
@@ -320,7 +321,7 @@ void CZyrDrawBase_StiffnerChkDraw::Draw_StiffnerChk_JackUp(const Girder& girder,
 
 void CZyrDrawBase_StiffnerChkDraw::DrawBearing(const Bearing& bearing, bool dimensions)
 {
-    RequireSaneCount(bearing.count);
+    CheckedCount(bearing.count, kMostOnGirder);
     const double webBottom = bearing.WebBottom();
     AddPlate({-bearing.Length() / 2, webBottom}, bearing.Length(), bearing.webThickness);
     for (int i = 0; i < bearing.count; ++i) {

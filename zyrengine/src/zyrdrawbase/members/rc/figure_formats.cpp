@@ -2,13 +2,13 @@
 
 #include "zyrdrawbase/members/rc/figure_formats.h"
 
+#include "zyrdrawbase/frame/pens.h"
+
 namespace zyr::rc::figure {
 
 T_ZYR_DRAW_FORMAT CentreLineFormat()
 {
-    T_ZYR_DRAW_FORMAT format = UnfilledFormat(RGB(255, 0, 0), kWhite);
-    format.lineStyle = DashDotDotLine;
-    return format;
+    return Pens{}.Unfilled(kRed, kWhite, DashDotDotLine);
 }
 
 void SizeArrows(CZyrDrawBase_DrawCtrl& model, int textHeight)
@@ -19,8 +19,7 @@ void SizeArrows(CZyrDrawBase_DrawCtrl& model, int textHeight)
 
 void SetTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight)
 {
-    constexpr COLORREF kGrey = 0x828282;
-    model.m_textFormats[Caption] = TextFormat(kGrey, textHeight, TextAnchor::CentreTop);
+    model.m_textFormats[Caption] = TextFormat(kCaptionGrey, textHeight, TextAnchor::CentreTop);
     model.m_textFormats[LabelRightward] = TextFormat(color, textHeight, TextAnchor::LeftMiddle);
     model.m_textFormats[LabelLeftward] = TextFormat(color, textHeight, TextAnchor::RightMiddle);
 }

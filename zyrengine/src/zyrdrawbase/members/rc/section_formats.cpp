@@ -2,13 +2,13 @@
 
 #include "zyrdrawbase/members/rc/section_formats.h"
 
+#include "zyrdrawbase/frame/pens.h"
+
 namespace zyr::rc {
 
 T_ZYR_DRAW_FORMAT FilledFormat(COLORREF line, COLORREF fill)
 {
-    T_ZYR_DRAW_FORMAT format = UnfilledFormat(line, fill);
-    format.isFill = true;
-    return format;
+    return Pens{}.Filled(line, fill);
 }
 
 T_ZYR_DRAW_FORMAT FilledFormat(COLORREF color)
@@ -18,7 +18,7 @@ T_ZYR_DRAW_FORMAT FilledFormat(COLORREF color)
 
 T_ZYR_DRAW_FORMAT UnfilledFormat(COLORREF line, COLORREF fill)
 {
-    return {.lineColor = line, .fillColor = fill, .arrowStart = EndMark::None, .arrowEnd = EndMark::None};
+    return Pens{}.Unfilled(line, fill);
 }
 
 void SetSectionTextFormats(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight)

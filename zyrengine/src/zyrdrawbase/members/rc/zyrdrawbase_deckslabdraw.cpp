@@ -29,6 +29,43 @@ double CornerShift(const ZYRDRAW_SECT_DECKSLAB& deck)
     return (thickness - slant) / 2;
 }
 
+/// The two lines of the bar that runs across the ribs, and the centres of the three cut bars of the first trough.
+struct BarPlaces {
+    double lowerLine;
+    double upperLine;
+    T_ZYR_POINT bar1, bar2, bar3;
+};
+
+BarPlaces BarPlacesOf(const ZYRDRAW_SECT_DECKSLAB& deck, const T_ZYR_POINT& origin)
+{
+    constexpr double kBarGap = 2;
+    const double room = deck.topping - deck.lineGap - std::max(deck.bar1Diameter, deck.bar3Diameter);
+    const double lowerLine = origin.y + deck.deckHeight + std::max(0.0, 0.7 * room);
+    const double upperLine = lowerLine + deck.lineGap;
+    const T_ZYR_POINT bar1{origin.x + deck.pitch / 2, upperLine + deck.bar1Diameter / 2};
+    const T_ZYR_POINT bar2{bar1.x, origin.y + 0.2 * deck.deckHeight + deck.bar2Diameter / 2};
+    const T_ZYR_POINT bar3{bar1.x - (deck.bar1Diameter + deck.bar3Diameter) / 2 - kBarGap, bar1.y};
+    return {lowerLine, upperLine, bar1, bar2, bar3};
+}
+
+T_ZYR_DIMLEADERLINE_R_GROUP BarLeaders(const ZYRDRAW_SECT_DECKSLAB& deck, const T_ZYR_POINT& origin,
+                                       const BarPlaces& places)
+{
+    const auto& [lowerLine, upperLine, bar1, bar2, bar3] = places;
+    T_ZYR_DIMLEADERLINE_R_GROUP leaders;
+    const auto addLeader = [&leaders](const wchar_t* name, const T_ZYR_POINT& tip, double level) {
+        leaders.Add({name, false, {tip, {tip.x, level}, {0, level}}});
+    };
+    addLeader(L"Y1", {origin.x + deck.pitch / 4, lowerLine + deck.lineGap / 2}, lowerLine - 0.2 * deck.topping);
+    if (deck.bar1Diameter > 0)
+        addLeader(L"X1", bar1, upperLine + deck.bar1Diameter + 0.1 * deck.topping);
+    if (deck.bar2Diameter > 0)
+        leaders.Add({L"X2", false, {bar2, {0, bar2.y}}});
+    if (deck.bar3Diameter > 0)
+        addLeader(L"X3", bar3, origin.y + 0.75 * deck.deckHeight);
+    return leaders;
+}
+
 } // namespace
 
 void CZyrDrawBase_DeckSlabDraw::ApplyCanvas(const CanvasSettings& settings)
@@ -122,44 +159,27 @@ void CZyrDrawBase_DeckSlabDraw::DrawPlate(const ZYRDRAW_SECT_DECKSLAB& deck, con
 void CZyrDrawBase_DeckSlabDraw::DrawBars(const ZYRDRAW_SECT_DECKSLAB& deck, const T_ZYR_POINT& origin)
 {
     constexpr double kTieClearance = 1;
-    constexpr double kBarGap = 2;
-    const double room = deck.topping - deck.lineGap - std::max(deck.bar1Diameter, deck.bar3Diameter);
-    const double lowerLine = origin.y + deck.deckHeight + std::max(0.0, 0.7 * room);
-    const double upperLine = lowerLine + deck.lineGap;
+    const BarPlaces places = BarPlacesOf(deck, origin);
+    const auto& [lowerLine, upperLine, bar1, bar2, bar3] = places;
     const double right = origin.x + kPitches * deck.pitch;
     AddLine(Bar, {origin.x, upperLine}, {right, upperLine});
     AddLine(Bar, {right, lowerLine}, {origin.x, lowerLine});
 
-    const T_ZYR_POINT bar1{origin.x + deck.pitch / 2, upperLine + deck.bar1Diameter / 2};
-    const T_ZYR_POINT bar2{bar1.x, origin.y + 0.2 * deck.deckHeight + deck.bar2Diameter / 2};
-    const T_ZYR_POINT bar3{bar1.x - (deck.bar1Diameter + deck.bar3Diameter) / 2 - kBarGap, bar1.y};
     T_ZYR_CIRCLE_R_GROUP bars;
     T_ZYR_ARC_R_GROUP hooks;
     for (int trough = 0; trough < kPitches; ++trough) {
         const T_ZYR_POINT shift{trough * deck.pitch, 0};
         const T_ZYR_ARC_R upper{bar1 + shift, deck.bar1Diameter / 2 + kTieClearance, 45, 180};
         const T_ZYR_ARC_R lower{bar2 + shift, deck.bar2Diameter / 2 + kTieClearance, 225, 180};
-        AddLine(Tie, upper.centre + Rotated({upper.radius, 0}, 225), lower.centre + Rotated({lower.radius, 0}, 45));
+        AddLine(Tie, upper.centre + Polar(upper.radius, 225), lower.centre + Polar(lower.radius, 45));
         hooks.items.Append({upper, lower});
         bars.items.Append({{bar1 + shift, deck.bar1Diameter / 2},
                            {bar2 + shift, deck.bar2Diameter / 2},
                            {bar3 + shift, deck.bar3Diameter / 2}});
     }
 
-    T_ZYR_DIMLEADERLINE_R_GROUP leaders;
-    const auto addLeader = [&leaders](const wchar_t* name, const T_ZYR_POINT& tip, double level) {
-        leaders.Add({name, false, {tip, {tip.x, level}, {0, level}}});
-    };
-    addLeader(L"Y1", {origin.x + deck.pitch / 4, lowerLine + deck.lineGap / 2}, lowerLine - 0.2 * deck.topping);
-    if (deck.bar1Diameter > 0)
-        addLeader(L"X1", bar1, upperLine + deck.bar1Diameter + 0.1 * deck.topping);
-    if (deck.bar2Diameter > 0)
-        leaders.Add({L"X2", false, {bar2, {0, bar2.y}}});
-    if (deck.bar3Diameter > 0)
-        addLeader(L"X3", bar3, origin.y + 0.75 * deck.deckHeight);
-
     AddUnit(Bar, std::move(bars));
-    AddUnit(BarLeader, std::move(leaders));
+    AddUnit(BarLeader, BarLeaders(deck, origin, places));
     AddUnit(Tie, std::move(hooks));
 }
 

@@ -4,6 +4,7 @@
 
 #include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/members/rc/slab_panel.h"
 
 using namespace zyr;
@@ -102,16 +103,9 @@ void CZyrDrawBase_SlabDraw::Set_EntityFormat(const ZYRDRAW_SECT_SLAB& slab)
 void CZyrDrawBase_SlabDraw::SetDrawFormats()
 {
     using Role = CanvasRole;
-    const auto set = [this](DrawKey key, Role line, Role fill, bool isFill, int style = SolidLine, int width = 1) {
-        m_drawFormats[key] = {.lineColor = CanvasColor(line),
-                              .fillColor = CanvasColor(fill),
-                              .isFill = isFill,
-                              .lineStyle = style,
-                              .lineWidth = width,
-                              .arrowLength = m_nTextHeight / 2.0,
-                              .arrowWidth = m_nTextHeight / 2.0,
-                              .arrowStart = EndMark::Open,
-                              .arrowEnd = EndMark::None};
+    const Pens pens = Pens::ForText(m_nTextHeight, EndMark::Open);
+    const auto set = [&](DrawKey key, Role line, Role fill, bool isFill, int style = SolidLine, int width = 1) {
+        m_drawFormats[key] = pens.Make(CanvasColor(line), CanvasColor(fill), isFill, style, width);
     };
     set(AxisArrow, Role::Line, Role::Background, false);
     set(ReferenceArrow, Role::CentreLine, Role::Guide, true, DashLine);

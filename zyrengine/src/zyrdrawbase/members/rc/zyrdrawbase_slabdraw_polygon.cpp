@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 using namespace zyr;
 using namespace zyr::rc::panel;
@@ -51,7 +52,7 @@ T_ZYR_LINE_R EdgeOf(const Outline& outline, int index)
 
 T_ZYR_POINT Middle(const T_ZYR_LINE_R& line)
 {
-    return (line.p1 + line.p2) / 2;
+    return Midpoint(line.p1, line.p2);
 }
 
 void AddDummyBeamInfoForGenSectSlab(ZYRDRAW_SECT_SLAB_GEN& slab)
@@ -104,7 +105,7 @@ T_ZYR_RECT_R GetRebarCentroid(const Outline& outline)
 
 void LengthenLine(T_ZYR_LINE_R& line, double extension)
 {
-    const T_ZYR_POINT step = Rotated({extension, 0}, CZyrMathFunc::GetAngle(line.p1, line.p2));
+    const T_ZYR_POINT step = Polar(extension, CZyrMathFunc::GetAngle(line.p1, line.p2));
     line = {line.p1 - step, line.p2 + step};
 }
 
@@ -138,6 +139,22 @@ bool SpansHeight(double angle)
 T_ZYR_LINE_R Placed(const T_ZYR_LINE_R& line, const T_ZYR_POINT& centre, double angle)
 {
     return {centre + Rotated(line.p1, angle), centre + Rotated(line.p2, angle)};
+}
+
+/// The three lines that run along one side of the slab: of its support, and of the two faces of its beam.
+enum EdgeLine { SupportLine, InnerFace, OuterFace };
+using Edge = std::array<T_ZYR_LINE_R, 3>;
+
+/// Beams in line but of different widths meet in a step, which becomes an edge without a beam.
+std::optional<Edge> StepBetween(const Edge& before, const Edge& after)
+{
+    Edge step;
+    for (const EdgeLine line : {SupportLine, InnerFace, OuterFace}) {
+        step[line] = {before[line].p2, after[line].p1};
+        if (IsZero(CZyrMathFunc::mathLength(step[line].p1, step[line].p2)))
+            return std::nullopt;
+    }
+    return step;
 }
 
 } // namespace
@@ -178,8 +195,6 @@ void CZyrDrawBase_SlabDraw::DrawGeneralSectionSlab(ZYRDRAW_SECT_SLAB& slab)
 bool CZyrDrawBase_SlabDraw::CreateOffsetPoint(double offset, bool insertCorners)
 {
     constexpr int kMostInsertions = 1000;
-    enum Side { Support, Inner, Outer };
-    using Edge = std::array<T_ZYR_LINE_R, 3>;
 
     const Outline outline = OutlineOf(m_general);
     CArray<Edge> edges;
@@ -187,30 +202,24 @@ bool CZyrDrawBase_SlabDraw::CreateOffsetPoint(double offset, bool insertCorners)
         const double halfWidth = m_general.beams[index].width / 2;
         Edge edge;
         edge.fill(EdgeOf(outline, index));
-        OffsetLine(edge[Support], halfWidth + offset);
-        OffsetLine(edge[Inner], halfWidth);
-        OffsetLine(edge[Outer], -halfWidth);
+        OffsetLine(edge[SupportLine], halfWidth + offset);
+        OffsetLine(edge[InnerFace], halfWidth);
+        OffsetLine(edge[OuterFace], -halfWidth);
         edges.Add(edge);
     }
 
     const auto join = [](Edge& before, Edge& after) {
-        FilletLine(before[Support], after[Support]);
-        FilletLine(before[Inner], after[Inner]);
-        return FilletLine(before[Outer], after[Outer]);
-    };
-    const auto hasNoLength = [](const T_ZYR_LINE_R& line) {
-        return IsZero(CZyrMathFunc::mathLength(line.p1, line.p2));
+        FilletLine(before[SupportLine], after[SupportLine]);
+        FilletLine(before[InnerFace], after[InnerFace]);
+        return FilletLine(before[OuterFace], after[OuterFace]);
     };
     for (int index = 1; index < edges.GetSize(); ++index) {
         if (join(edges[index - 1], edges[index]) || !insertCorners)
             continue;
-        // Beams in line but of different widths meet in a step, which becomes an edge without a beam.
-        Edge step;
-        for (const Side side : {Support, Inner, Outer})
-            step[side] = {edges[index - 1][side].p2, edges[index][side].p1};
-        if (std::ranges::any_of(step, hasNoLength))
+        const std::optional<Edge> step = StepBetween(edges[index - 1], edges[index]);
+        if (!step)
             continue;
-        edges.InsertAt(index, step);
+        edges.InsertAt(index, *step);
         m_general.beams.InsertAt(index, {});
         m_general.vertices.InsertAt(index, m_general.vertices[index]);
         m_edgeTextKeys.InsertAt(index, 0);
@@ -221,9 +230,9 @@ bool CZyrDrawBase_SlabDraw::CreateOffsetPoint(double offset, bool insertCorners)
 
     m_supportLine = m_innerFaces = m_outerFaces = {};
     for (const Edge& edge : edges) {
-        m_supportLine.Add(edge[Support].p1);
-        m_innerFaces.Add(edge[Inner].p1);
-        m_outerFaces.Add(edge[Outer].p1);
+        m_supportLine.Add(edge[SupportLine].p1);
+        m_innerFaces.Add(edge[InnerFace].p1);
+        m_outerFaces.Add(edge[OuterFace].p1);
     }
     return true;
 }

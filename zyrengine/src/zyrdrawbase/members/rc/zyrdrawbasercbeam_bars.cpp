@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/members/rc/zyrdrawbasercbeam.h"
 
+#include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/members/rc/section_marks.h"
 
@@ -11,14 +12,6 @@
 using namespace zyr;
 
 namespace {
-
-int CheckedCount(std::int64_t count)
-{
-    constexpr int kMostInARow = 10'000;
-    if (count > kMostInARow)
-        throw CInvalidArgException("too many bars for a beam section");
-    return static_cast<int>(count);
-}
 
 /// The direction that leads away from the web's centre line.
 double Outward(double offset)

@@ -83,11 +83,6 @@ namespace {
 constexpr int kMostChannels = 4;
 enum ChannelArrangement { BackToBack = 1, Boxed = 2 };
 
-double SizeOr(double size, double fallback)
-{
-    return size != 0 ? size : fallback;
-}
-
 double RoundedToHundredths(double value)
 {
     const double hundredths = std::round(value * 100);

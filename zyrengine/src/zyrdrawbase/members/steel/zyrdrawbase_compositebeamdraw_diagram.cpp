@@ -37,11 +37,6 @@ ZYRDRAW_COMPBEAM_DIAGRAM GetDiagramDataFromRes(const ZYRDRAW_SECT_COMPOSITEBEAM&
     return diagram;
 }
 
-double Ratio(double part, double whole)
-{
-    return IsZero(whole) ? 0 : part / whole;
-}
-
 CArray<double> Ascending(CArray<double> levels)
 {
     CQSortD::QSortDbl(levels);

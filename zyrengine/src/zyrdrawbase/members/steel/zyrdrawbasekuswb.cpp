@@ -31,11 +31,6 @@ enum DimensionKey { FarAbove = 1, FarBelow = 2, Above = 3, Below = 4, ThicknessA
 constexpr COLORREF kShadingGrey = 0xD7D7D7;
 constexpr int kHalfWaves = 5;
 
-double Sign(bool up)
-{
-    return up ? 1 : -1;
-}
-
 } // namespace
 
 bool CZyrDrawBaseKUSWB::DRAW_KUSWB(CDC* dc, const ZYRDRAW_KUSWB& beam)

@@ -17,22 +17,6 @@ constexpr int RowLength(std::int64_t count)
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, kLongestRow));
 }
 
-/// The point without the arc height that it had as a vertex.
-constexpr T_ZYR_POINT Flat(const T_ZYR_POINT& point)
-{
-    return {point.x, point.y};
-}
-
-constexpr T_ZYR_POINT Midpoint(const T_ZYR_POINT& a, const T_ZYR_POINT& b)
-{
-    return Flat(a + b) / 2;
-}
-
-inline T_ZYR_POINT Polar(double length, double degrees)
-{
-    return Rotated({length, 0}, degrees);
-}
-
 /// first, first + step, ... for as long as they lie before the limit, seen in the direction of the step.
 CArray<double> PositionsBefore(double first, double step, double limit);
 /// The same, but the first position counts even beyond the limit.

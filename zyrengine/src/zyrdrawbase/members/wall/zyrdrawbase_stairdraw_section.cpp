@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kSchematicSteps = 9;
 
-double Sign(bool positive)
-{
-    return positive ? 1 : -1;
-}
-
 /// The bar of a landing's row that carries the label.
 int LabelledBar(int count)
 {

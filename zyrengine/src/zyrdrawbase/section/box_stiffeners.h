@@ -1,14 +1,8 @@
-// How the sizes of a shape's record are read, wherever the shape is dimensioned.
+// Where the stiffeners of a box section stand, wherever the shape is dimensioned.
 
 #pragma once
 
 namespace zyr {
-
-/// A size that may be left 0 to mean another one.
-constexpr double SizeOr(double size, double substitute)
-{
-    return size != 0 ? size : substitute;
-}
 
 /// The stiffeners of one plate of a box, which stand symmetrically about its centre line.
 struct Stiffeners {
