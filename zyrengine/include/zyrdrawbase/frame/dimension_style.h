@@ -20,6 +20,9 @@ public:
     /// A figure that does not fit goes beyond the second end.
     bool MovesLongFigures() const { return m_code >= 11 && m_code <= 14; }
 
+    /// In text heights, from a measured point to its extension line. Dots and axis lines need more room.
+    double ExtensionGap(int axisStyle) const;
+
     /// A dimension of this style in the font of the language; its offsets are still to be set.
     T_ZYR_DIMENSION_FORMAT Format(COLORREF color, int textHeight, bool metafile) const;
 

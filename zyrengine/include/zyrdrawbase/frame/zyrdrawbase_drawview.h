@@ -3,7 +3,6 @@
 #pragma once
 
 #include "window/dialog.h"
-#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/frame/zyrdrawbase_drawview_connector.h"
 #include "zyrdrawbase/model/entities.h"
 #include "zyrdrawbase/model/zyrdrawbase_drawctrl.h"

@@ -3,8 +3,14 @@
 #include "zyrdrawbase/frame/dimension_style.h"
 
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/records/canvas.h"
 
 namespace zyr {
+
+double DimensionStyle::ExtensionGap(int axisStyle) const
+{
+    return HasDots() || axisStyle == AxisLines ? 1.5 : 1.0;
+}
 
 T_ZYR_DIMENSION_FORMAT DimensionStyle::Format(COLORREF color, int textHeight, bool metafile) const
 {

@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/frame/dimension_tiers.h"
 
+#include "zyrdrawbase/frame/pens.h"
+
 namespace zyr {
 
 T_ZYR_DIMENSION_FORMAT OverallDimensionFormat(COLORREF color, int textHeight, const DimensionOffsets& offsets)
@@ -36,7 +38,7 @@ T_ZYR_DIMENSION_FORMAT NoteDimensionFormat(COLORREF color, int textHeight, doubl
                         .isExtLine1 = false,
                         .isExtLine2 = false,
                         .textColor = color,
-                        .lineColor = 0x0000FF,
+                        .lineColor = kRed,
                         .lineWidth = 0,
                         .arrowLength = 0,
                         .arrowWidth = 0,

@@ -2,9 +2,12 @@
 
 #include "zyrdrawbase/frame/sketch_drawer.h"
 
+#include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
 #include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/frame/sketch_aids.h"
+
+#include <optional>
 
 namespace zyr {
 
@@ -73,14 +76,18 @@ void SketchDrawer::SetSketchTextFormats()
 
 void SketchDrawer::SetDimensionFormats()
 {
-    const bool hasDots = m_nDrawKind == 1 || m_nDrawKind == 3;
-    const double gap = hasDots || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
+    constexpr int kLastStyle = 4; // these drawers take any higher code for the plain style
+    const DimensionStyle style(m_nDrawKind <= kLastStyle ? m_nDrawKind : 0);
+    T_ZYR_DIMENSION_FORMAT styled = style.Format(CanvasColor(CanvasRole::Line), m_nTextHeight, m_painter.Is_EMF());
+    styled.fontName = kDimensionFont;
+
+    const double gap = style.ExtensionGap(m_nAxisStyle);
     const DimensionOffsets normal{gap, 2.0, 0.5};
     const DimensionOffsets close{gap, 0.5, 0.5};
     const struct {
         DimensionKey key;
         DimensionOffsets offsets;
-        TextPlacement fallback = TextPlacement::LeaderToSecond;
+        std::optional<TextPlacement> fallback;
     } rows[] = {
         {Ahead, normal},
         {Behind, -normal},
@@ -93,22 +100,8 @@ void SketchDrawer::SetDimensionFormats()
         {AheadAtStart, normal, TextPlacement::FarBeyondFirst},
         {AheadAtEnd, normal, TextPlacement::FarBeyondSecond},
     };
-    for (const auto& [key, offsets, fallback] : rows) {
-        m_dimensionFormats[key] =
-            WithOffsets({.textColor = CanvasColor(CanvasRole::Line),
-                         .lineColor = CanvasColor(CanvasRole::Line),
-                         .arrowLength = m_nTextHeight / 1.5,
-                         .arrowWidth = m_nTextHeight / 3.0,
-                         .arrowType = hasDots ? EndMark::Dot : EndMark::Filled,
-                         .ratio1 = 0.1,
-                         .dimType1 = hasDots ? TextPlacement::Far : TextPlacement::InLine,
-                         .dimOption = fallback != TextPlacement::LeaderToSecond,
-                         .dimType2 = fallback,
-                         .textHeight = m_nTextHeight,
-                         .isNarrow = !m_painter.Is_EMF() && (m_nDrawKind == 1 || m_nDrawKind == 2),
-                         .fontName = kDimensionFont},
-                        offsets);
-    }
+    for (const auto& [key, offsets, fallback] : rows)
+        m_dimensionFormats[key] = WithOffsets(fallback ? WithFallback(styled, *fallback) : styled, offsets);
 }
 
 /// The dimension formats that write a text along two points, without any line.

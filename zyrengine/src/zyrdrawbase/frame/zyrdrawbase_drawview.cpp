@@ -4,6 +4,7 @@
 
 #include "window/paintdc.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/frame/zyrdrawbase_memdc.h"
 
 using namespace zyr;
@@ -89,7 +90,7 @@ void CZyrDrawBase_DrawView::Set_EntityFormat()
     m_CurrDrawFormat = {.arrowStart = EndMark::None, .arrowEnd = EndMark::None};
     m_CurrTextFormat.Init();
     m_CurrDimFormat.Init();
-    m_OverlapFormat = {.textColor = 0x0000FF, .ratio1 = 0.1, .textHeight = 12};
+    m_OverlapFormat = {.textColor = kRed, .ratio1 = 0.1, .textHeight = 12};
     SetModelFormats();
 }
 

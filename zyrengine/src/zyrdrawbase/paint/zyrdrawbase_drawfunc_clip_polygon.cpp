@@ -263,7 +263,7 @@ bool CZyrDrawBase_DrawFunc::GetCrossArc_Poly(const T_ZYR_POLYLINE& polygon, CPoi
     for (std::size_t i = 0; i < angles.size(); ++i) {
         const double start = angles[i];
         const double end = i + 1 < angles.size() ? angles[i + 1] : angles.front() + 360;
-        const T_ZYR_POINT middle = Math::mathRotateZ(zyr::Midpoint(start, end), AsReal({radius, 0}));
+        const T_ZYR_POINT middle = Math::mathRotateZ((start + end) / 2, AsReal({radius, 0}));
         if (Math::mathIsInsidePoint2D(middle, ring, false))
             arcs.Add({centre.x, centre.y, radius, static_cast<float>(start), static_cast<float>(end - start)});
     }

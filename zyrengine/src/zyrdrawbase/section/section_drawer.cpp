@@ -7,8 +7,6 @@
 #include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/records/section_option.h"
 
-#include <algorithm>
-
 namespace zyr {
 
 namespace {
@@ -16,16 +14,11 @@ namespace {
 constexpr int kMetafileOutput = 1;
 constexpr int kOverallDimensionsOnly = 2;
 
-bool IsOneOf(int style, std::initializer_list<int> styles)
-{
-    return std::ranges::find(styles, style) != styles.end();
-}
-
 } // namespace
 
 bool SectionDrawer::IsDimMark(int style)
 {
-    return IsOneOf(style, {3, 4, 13, 14});
+    return DimensionStyle(style).HasSymbols();
 }
 
 bool SectionDrawer::HasDotEnds() const
@@ -141,7 +134,7 @@ T_ZYR_DIMENSION_FORMAT SectionDrawer::StyledDimensionFormat() const
 
 double SectionDrawer::ExtensionGap() const
 {
-    return HasDotEnds() || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
+    return DimensionStyle(m_nDrawKind).ExtensionGap(m_nAxisStyle);
 }
 
 bool SectionDrawer::ConvertToCalcBase_PolyData(const ZYR_GSEC_POLYGON& polygon, T_ZYR_POLYLINE_R& polyline)

@@ -6,7 +6,6 @@
 #include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/frame/shapes.h"
-#include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 #include <array>
 #include <optional>

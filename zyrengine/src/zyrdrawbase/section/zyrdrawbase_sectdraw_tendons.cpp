@@ -15,12 +15,12 @@ void CZyrDrawBase_SectDraw::Draw_PSC(const ZYRDRAW_SECT_PSC& psc, bool bDim, boo
 
 void CZyrDrawBase_SectDraw::Draw_Rebar_PSC(const ZYRDRAW_SECT_PSC& psc, bool, bool bFill)
 {
-    Draw_Rebar(Turned(PointsOf(psc.arBarPos), {psc.dCentroidX, psc.dCentroidY}), bFill, BarKind1);
+    Draw_Rebar(Turned(zyr::PointsOf(psc.arBarPos), {psc.dCentroidX, psc.dCentroidY}), bFill, BarKind1);
 }
 
 void CZyrDrawBase_SectDraw::Draw_Tendon_PSC(const ZYRDRAW_SECT_PSC& psc)
 {
-    Draw_Tendon(Turned(PointsOf(psc.arTendon), {psc.dCentroidX, psc.dCentroidY}), true, 0, false, false);
+    Draw_Tendon(Turned(zyr::PointsOf(psc.arTendon), {psc.dCentroidX, psc.dCentroidY}), true, 0, false, false);
 }
 
 void CZyrDrawBase_SectDraw::Draw_Tendon(const Points& pts, bool bFill, int, bool bLast, bool bLarge)

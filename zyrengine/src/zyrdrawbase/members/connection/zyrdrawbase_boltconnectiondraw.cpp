@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/connection/zyrdrawbase_boltconnectiondraw.h"
 
+#include "zyrdrawbase/frame/pens.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,7 +13,6 @@ using namespace zyr;
 namespace {
 
 constexpr COLORREF kFadedBolt = 0xB4B4B4;
-constexpr COLORREF kHoleBlue = 0xFF0000;
 
 /// None for a view or a type that draws nothing.
 std::optional<Margins> MarginsOf(ConnectionView view, BoltConnectionType type)
@@ -133,7 +134,7 @@ void CZyrDrawBase_BoltConnectionDraw::GetBoltConnData(ZYRDRAW_BOLTCON& out, cons
 void CZyrDrawBase_BoltConnectionDraw::ChangeEntityFormatForBoltHole()
 {
     m_drawFormats[FmtBolt].lineColor = kFadedBolt;
-    m_drawFormats[FmtBoltHole].lineColor = kHoleBlue;
+    m_drawFormats[FmtBoltHole].lineColor = kBlue;
 }
 
 void CZyrDrawBase_BoltConnectionDraw::DrawBoltHoleDetail(const ZYRDRAW_BOLT_HOLE& hole)

@@ -10,7 +10,6 @@ using namespace zyr;
 
 namespace {
 
-constexpr COLORREF kBoltBlue = 0xFF0000;
 constexpr COLORREF kPlateGrey = 0xA5A5A5;
 constexpr COLORREF kWebPlateBlue = 0xE6CDC8;
 constexpr COLORREF kHiddenGrey = 0x646464;
@@ -46,13 +45,13 @@ void CZyrDrawBase_SBC_Common::SetDrawFormats()
         {FmtSteelSection, line, CanvasColor(CanvasRole::Concrete), true},
         {FmtPlate, line, kPlateGrey, true},
         {FmtPlate2, line, kWebPlateBlue, true},
-        {FmtBolt, kBoltBlue, kWebPlateBlue, false},
+        {FmtBolt, kBlue, kWebPlateBlue, false},
         {FmtBoltHole, kBlack, kWebPlateBlue, false, DashLine},
         {FmtSteelHidden, kHiddenGrey, kHiddenGrey, true, DotLine},
         {FmtPlateHidden, kPlateGrey, kPlateGrey, true, DotLine},
         {FmtPlate2Hidden, kWebPlateBlue, kWebPlateBlue, true, DotLine},
-        {FmtBoltHidden, kBoltBlue, kBoltBlue, true, DotLine},
-        {FmtPlainOutline, line, kBoltBlue, false},
+        {FmtBoltHidden, kBlue, kBlue, true, DotLine},
+        {FmtPlainOutline, line, kBlue, false},
         {FmtHiddenLine, kHiddenGrey, kHiddenGrey, false, DotLine},
         {FmtStiffener, line, kStiffenerGreen, true},
         {FmtEndPlate, line, kEndPlateViolet, true},

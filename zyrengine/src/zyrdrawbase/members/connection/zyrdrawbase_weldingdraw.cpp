@@ -19,7 +19,6 @@ constexpr COLORREF kAngleGrey = 0xA5A5A5;
 constexpr COLORREF kAmber = 0x37B5FB;
 constexpr COLORREF kStiffenerPink = 0xE1C8FF;
 constexpr COLORREF kDarkRed = 0x0000C8;
-constexpr COLORREF kWeldBlue = 0xFF0000;
 constexpr COLORREF kWeldGrey = 0xC8C8C8;
 constexpr int kHatchSpacing = 5;
 
@@ -101,9 +100,9 @@ void CZyrDrawBase_WeldingDraw::SetFormatObj()
     m_drawFormats[HiddenFlange] = plain(steel, DotLine);
     m_drawFormats[HiddenWeb] = plain(steel, DotLine);
     m_drawFormats[SpareHatch] = weld(kDarkRed);
-    m_drawFormats[InnerWeld] = weld(kWeldBlue);
+    m_drawFormats[InnerWeld] = weld(kBlue);
     m_drawFormats[OuterWeld] = weld(kWeldGrey);
-    m_drawFormats[PipeWeld] = weld(kWeldBlue, true);
+    m_drawFormats[PipeWeld] = weld(kBlue, true);
 }
 
 void CZyrDrawBase_WeldingDraw::SetFormatDim()

@@ -6,7 +6,6 @@
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/foundation/footing_keys.h"
-#include "zyrdrawbase/paint/zyrdrawbase_tool.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/foundation/zyrdrawbase_foundationdraw.h"
 
 #include "base/qsortd.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/members/foundation/footing_keys.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ void CZyrDrawBase_FoundationDraw::Draw2WayShearInfo(CDC* dc, const Foundation& f
 void CZyrDrawBase_FoundationDraw::ChangeEntityFormatForShearInfo()
 {
     T_ZYR_DRAW_FORMAT& format = m_drawFormats[Critical];
-    format.lineColor = 0x0000FF;
+    format.lineColor = kRed;
     format.lineStyle = DotLine;
     format.lineWidth = 1;
 }

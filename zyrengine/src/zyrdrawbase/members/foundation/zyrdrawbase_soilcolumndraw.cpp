@@ -181,7 +181,7 @@ void CZyrDrawBase_SoilColumnDraw::SetDrawFormats()
     m_drawFormats[Grid] = {.lineColor = 0x646464, .fillColor = kPaleGrey, .lineStyle = DotLine};
     m_drawFormats[RedLine] = {.lineColor = kRed, .fillColor = kPaleGrey};
     m_drawFormats[TestPoint] = {.lineColor = kRed, .fillColor = kPaleGrey, .isFill = true};
-    m_drawFormats[Water] = {.lineColor = 0xFF0000, .fillColor = kPaleGrey};
+    m_drawFormats[Water] = {.lineColor = kBlue, .fillColor = kPaleGrey};
     for (const DrawKey key : {Topsoil, Backfill, Loam, Silt})
         m_drawFormats[key] = {.lineColor = kInk, .fillColor = kPaleGrey};
     m_drawFormats[Clay] = {

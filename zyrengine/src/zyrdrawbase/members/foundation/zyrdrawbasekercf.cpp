@@ -139,7 +139,7 @@ void CZyrDrawBaseKERCF::SetFormatDraw()
         int style = SolidLine;
         int width = 1;
     } rows[] = {
-        {CentreLine, 0x0000FF, kWhite, false, DashDotDotLine},
+        {CentreLine, kRed, kWhite, false, DashDotDotLine},
         {PlanFooting, line, concrete, true},
         {PlanColumn, line, kColumnGrey, true},
         {SectionFooting, concrete, concrete, true},

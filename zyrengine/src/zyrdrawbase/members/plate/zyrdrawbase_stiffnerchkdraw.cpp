@@ -132,9 +132,7 @@ void CZyrDrawBase_StiffnerChkDraw::Set_EntityFormat()
         },
         OpenArrowFormat());
 
-    const T_ZYR_DIMENSION_FORMAT thickness =
-        WithFallback(m_dimensionFormats[CloseAhead], TextPlacement::FarBeyondSecond);
-    m_dimensionFormats[CloseAheadAtEnd] = thickness;
+    m_dimensionFormats[CloseAheadAtEnd] = WithFallback(m_dimensionFormats[CloseAhead], TextPlacement::FarBeyondSecond);
 }
 
 void CZyrDrawBase_StiffnerChkDraw::Draw_Section_StiffnerChk_Flange(CDC* dc, const Girder& girder, bool draw,

@@ -152,12 +152,11 @@ void CZyrDrawBase_SlabDraw::SetTextFormats()
 void CZyrDrawBase_SlabDraw::SetDimensionFormats()
 {
     const DimensionStyle style(m_nDrawKind);
-    const double gap = style.HasDots() || m_nAxisStyle == AxisLines ? 1.5 : 1.0;
+    const double gap = style.ExtensionGap(m_nAxisStyle);
     T_ZYR_DIMENSION_FORMAT format = OverallDimensionFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, {});
     format.isNarrow = style.IsNarrow(m_painter.Is_EMF());
-    format.dimOption = style.HasDots() && style.MovesLongFigures();
-    if (format.dimOption)
-        format.dimType2 = TextPlacement::FarBeyondSecond;
+    if (style.HasDots() && style.MovesLongFigures())
+        format = WithFallback(format, TextPlacement::FarBeyondSecond);
 
     const DimensionOffsets farLine{gap, 2.0, 0.5};
     const DimensionOffsets nearLine{gap, 0.5, 0.5};

@@ -1,30 +1,10 @@
-// The colours, pens and dimension formats that the drawers of steel members share.
+// The colours and dimension formats that the drawers of steel members share.
 
 #include "zyrdrawbase/members/steel/steel_formats.h"
 
 #include "zyrdrawbase/model/zyrdrawbase_drawctrl.h"
-#include "zyrdrawbase/records/canvas.h"
 
 namespace zyr::steel_member {
-
-T_ZYR_DRAW_FORMAT Pens::Unfilled(COLORREF line, COLORREF fill, int style, int width) const
-{
-    return {.lineColor = line,
-            .fillColor = fill,
-            .lineStyle = style,
-            .lineWidth = width,
-            .arrowLength = textHeight * 0.5,
-            .arrowWidth = textHeight * 0.5,
-            .arrowStart = arrowStart,
-            .arrowEnd = EndMark::None};
-}
-
-T_ZYR_DRAW_FORMAT Pens::Filled(COLORREF line, COLORREF fill, int style, int width) const
-{
-    T_ZYR_DRAW_FORMAT format = Unfilled(line, fill, style, width);
-    format.isFill = true;
-    return format;
-}
 
 void SetDimensionTiers(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight, const DimensionOffsets& overall)
 {
@@ -41,7 +21,7 @@ void SetDimensionTiers(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHei
 
 double ExtensionGap(const DimensionStyle& style, int axisStyle)
 {
-    return style.HasDots() || axisStyle == AxisLines ? 0.75 : 0.5;
+    return style.ExtensionGap(axisStyle) / 2;
 }
 
 T_ZYR_DIMENSION_FORMAT ThicknessDimension(T_ZYR_DIMENSION_FORMAT format, double markLength, double markWidth,
@@ -49,9 +29,7 @@ T_ZYR_DIMENSION_FORMAT ThicknessDimension(T_ZYR_DIMENSION_FORMAT format, double 
 {
     format.arrowLength = markLength;
     format.arrowWidth = markWidth;
-    format.dimOption = true;
-    format.dimType2 = fallback;
-    return format;
+    return WithFallback(std::move(format), fallback);
 }
 
 T_ZYR_DIMENSION_FORMAT LeaderFormat(COLORREF color, int textHeight, bool isNarrow)

@@ -1,32 +1,21 @@
-// The colours, pens and dimension formats that the drawers of steel members share.
+// The colours and dimension formats that the drawers of steel members share.
 
 #pragma once
 
 #include "zyrdrawbase/frame/dimension_style.h"
 #include "zyrdrawbase/frame/dimension_tiers.h"
+#include "zyrdrawbase/frame/pens.h"
 
 class CZyrDrawBase_DrawCtrl;
 
 namespace zyr::steel_member {
 
-inline constexpr COLORREF kRed = 0x0000FF;
-inline constexpr COLORREF kBlue = 0xFF0000;
 inline constexpr COLORREF kResultRed = 0x0000FA;
 inline constexpr COLORREF kResultBlue = 0xFA0000;
 inline constexpr COLORREF kLilac = 0xFFD2EB;
 inline constexpr COLORREF kStudPurple = 0xC800C8;
 inline constexpr COLORREF kDeckGreen = 0x00B400;
 inline constexpr COLORREF kDarkGrey = 0x666666;
-inline constexpr COLORREF kLabelGrey = 0x828282;
-
-/// Makes draw formats whose arrows are half a text height large, with no mark at the end of a line.
-struct Pens {
-    int textHeight = 0;
-    EndMark arrowStart = EndMark::Open;
-
-    T_ZYR_DRAW_FORMAT Unfilled(COLORREF line, COLORREF fill, int style = SolidLine, int width = 1) const;
-    T_ZYR_DRAW_FORMAT Filled(COLORREF line, COLORREF fill, int style = SolidLine, int width = 1) const;
-};
 
 /// The dimension formats of composite columns and web openings. "Above" a dimension that runs rightward is left of one
 /// that runs upward.
@@ -43,7 +32,7 @@ enum TierKey {
 /// Fills every `TierKey`; `overall` places the overall sizes.
 void SetDimensionTiers(CZyrDrawBase_DrawCtrl& model, COLORREF color, int textHeight, const DimensionOffsets& overall);
 
-/// In text heights, from a measured point to its extension line. Dots and axis lines need more room.
+/// In text heights, from a measured point to its extension line: half of the style's usual gap.
 double ExtensionGap(const DimensionStyle& style, int axisStyle);
 
 /// The format of a plate's thickness: marks of their own size, and a place for a figure that does not fit.

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 
 #include "base/zyrbase_tool.h"
+#include "zyrdrawbase/frame/shapes.h"
 
 namespace zyr::steel_member {
 
@@ -13,14 +14,6 @@ bool IsRound(const ZYRDRAW_SECT& sect)
     return sect.strShape == L"SR" || sect.strShape == L"P";
 }
 
-T_ZYR_POLYGON_R_GROUP GroupOf(const SectionPolygons& polygons)
-{
-    T_ZYR_POLYGON_R_GROUP group;
-    for (const ZYR_GSEC_POLYGON& polygon : polygons)
-        group.Add({PointsOf(polygon.arVertex)});
-    return group;
-}
-
 } // namespace
 
 SectionOutlines OutlinesOf(const ZYRDRAW_SECT& sect, const T_ZYR_POINT& corner, bool flip)
@@ -29,15 +22,7 @@ SectionOutlines OutlinesOf(const ZYRDRAW_SECT& sect, const T_ZYR_POINT& corner, 
     ZYR_GSEC_BOX box;
     CZyrBase_Tool::Get_SectionPolygonData16(sect.strShape, sect.dDim, outer, inner, box, corner.x, corner.y, flip,
                                             sect.nOption1, sect.nOption2);
-    return {GroupOf(outer), GroupOf(inner), box};
-}
-
-CArray<T_ZYR_POINT> PointsOf(const CArray<ZYRDRAW_GSEC_VERTEX>& vertices)
-{
-    CArray<T_ZYR_POINT> points;
-    for (const auto& [x, y] : vertices)
-        points.Add({x, y});
-    return points;
+    return {PolygonsOf(outer), PolygonsOf(inner), box};
 }
 
 double AxisWidth(const ZYRDRAW_SECT& sect)

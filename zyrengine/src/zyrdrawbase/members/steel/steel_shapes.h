@@ -10,9 +10,6 @@
 
 namespace zyr::steel_member {
 
-/// No row of ribs, bars or studs is longer, whatever its count or spacing.
-inline constexpr int kMostInRow = 10'000;
-
 /// The leading sizes of an I section.
 struct ISection {
     explicit ISection(std::span<const double, 16> sizes)
@@ -38,8 +35,6 @@ struct SectionOutlines {
 
 /// The outlines of a section whose box has its lower-left corner at `corner`.
 SectionOutlines OutlinesOf(const ZYRDRAW_SECT& sect, const T_ZYR_POINT& corner, bool flip = false);
-
-CArray<T_ZYR_POINT> PointsOf(const CArray<ZYRDRAW_GSEC_VERTEX>& vertices);
 
 /// The width that the axes of a section span.
 double AxisWidth(const ZYRDRAW_SECT& sect);

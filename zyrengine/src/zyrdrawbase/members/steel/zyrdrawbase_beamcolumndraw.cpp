@@ -4,6 +4,7 @@
 
 #include "framework/convert.h"
 #include "zyrdrawbase/frame/section_axes.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/steel/steel_formats.h"
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 
@@ -59,7 +60,7 @@ void CZyrDrawBase_BeamColumnDraw::SetDrawFormat()
     const COLORREF steel = CanvasColor(CanvasRole::Steel);
     const COLORREF line = CanvasColor(CanvasRole::Line);
     const COLORREF centreLine = CanvasColor(CanvasRole::CentreLine);
-    const Pens pens{m_nTextHeight};
+    const Pens pens = Pens::ForText(m_nTextHeight, EndMark::Open);
 
     m_drawFormats[AxisLine] = pens.Unfilled(line, kWhite);
     m_drawFormats[CentroidLine] = pens.Filled(kRed, kLilac, DotLine);
@@ -90,7 +91,7 @@ void CZyrDrawBase_BeamColumnDraw::SetTextFormat()
     m_textFormats[VerticalAxisName] = TextFormat(line, height, TextAnchor::CentreMiddle);
     m_textFormats[RightPointNumber] = TextFormat(line, height, TextAnchor::LeftBottom);
     m_textFormats[LeftPointNumber] = TextFormat(line, height, TextAnchor::RightBottom);
-    m_textFormats[CentreLabel] = TextFormat(kLabelGrey, height, m_nTextAnchor);
+    m_textFormats[CentreLabel] = TextFormat(kCaptionGrey, height, m_nTextAnchor);
     m_textFormats[HangingText] = TextFormat(line, height, TextAnchor::CentreTop);
     m_textFormats[RightAlignedText] = TextFormat(line, height, TextAnchor::RightMiddle);
     m_textFormats[Heading] = TextFormat(line, Truncate(height * 1.5), TextAnchor::CentreMiddle);

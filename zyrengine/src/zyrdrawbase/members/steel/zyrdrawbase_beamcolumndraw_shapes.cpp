@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_beamcolumndraw.h"
 
+#include "zyrdrawbase/frame/drawing_aids.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -32,7 +32,7 @@ void CZyrDrawBase_CFTColumnDraw::Set_EntityFormat()
 {
     const COLORREF line = CanvasColor(CanvasRole::Line);
     const COLORREF steel = CanvasColor(CanvasRole::Steel);
-    const Pens pens{m_nTextHeight};
+    const Pens pens = Pens::ForText(m_nTextHeight, EndMark::Open);
     m_nAxisKey = {AxisLine, NeutralLine, HorizontalAxisName, VerticalAxisName, CentreLabel};
 
     m_drawFormats[AxisLine] = pens.Unfilled(line, kWhite);
@@ -43,7 +43,7 @@ void CZyrDrawBase_CFTColumnDraw::Set_EntityFormat()
 
     m_textFormats[HorizontalAxisName] = TextFormat(line, m_nTextHeight, TextAnchor::CentreMiddle);
     m_textFormats[VerticalAxisName] = TextFormat(line, m_nTextHeight, TextAnchor::CentreMiddle);
-    m_textFormats[CentreLabel] = TextFormat(kLabelGrey, m_nTextHeight, m_nTextAnchor);
+    m_textFormats[CentreLabel] = TextFormat(kCaptionGrey, m_nTextHeight, m_nTextAnchor);
 
     SetDimensionTiers(*this, line, m_nTextHeight, kMiddleDimension);
 }

@@ -103,7 +103,7 @@ void CZyrDrawBase_CompositeBeamDraw::SetDrawFormat()
     const COLORREF slabFill = isGreyed ? kGreyedOut : concrete;
     const COLORREF steelFill = isGreyed ? kGreyedOut : CanvasColor(CanvasRole::Steel);
     const int forceWidth = m_heavyForceLines ? 6 : 3;
-    const Pens pens{m_nTextHeight};
+    const Pens pens = Pens::ForText(m_nTextHeight, EndMark::Open);
 
     m_drawFormats[m_nAxisKey.line] = pens.Unfilled(line, kWhite);
     m_drawFormats[Slab] = pens.Filled(line, slabFill);

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/steel/zyrdrawbase_compositebeamdraw.h"
 
 #include "language/zyrmsgfunction.h"
+#include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/members/steel/composite_beam_keys.h"
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 

@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_compositebeamdraw.h"
 
+#include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/steel/composite_beam_keys.h"
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 
@@ -87,12 +89,6 @@ Points Mirrored(Points points)
     for (T_ZYR_POINT& point : points)
         point.x = -point.x;
     return points;
-}
-
-void AppendSegments(T_ZYR_LINE_R_GROUP& lines, const Points& points)
-{
-    for (int i = 1; i < points.GetSize(); ++i)
-        lines.Add({points[i - 1], points[i]});
 }
 
 /// The underside of the sheet, closed at its far end by a line up to the top face.
@@ -205,7 +201,7 @@ void CZyrDrawBase_CompositeBeamDraw::DrawDeckFullParallel()
     const Points underside = SheetUnderside(m_beam);
     T_ZYR_LINE_R_GROUP sheet;
     for (const Points& face : {underside, Mirrored(underside), right, left})
-        AppendSegments(sheet, face);
+        sheet.items.Append(LinesThrough(face).items);
     AddUnit(DeckSheet, std::move(sheet));
 }
 
@@ -227,8 +223,8 @@ void CZyrDrawBase_CompositeBeamDraw::DrawDeckHalfParallel()
     const Points underside = WithoutFirst(SheetUnderside(m_beam));
     const T_ZYR_POINT flangeCorner{-steel.Edge(), steel.Top()};
     T_ZYR_LINE_R_GROUP sheet{{flangeCorner, underside[0]}, {flangeCorner, topFace[0]}};
-    AppendSegments(sheet, underside);
-    AppendSegments(sheet, topFace);
+    sheet.items.Append(LinesThrough(underside).items);
+    sheet.items.Append(LinesThrough(topFace).items);
     AddUnit(DeckSheet, std::move(sheet));
 }
 

@@ -3,6 +3,8 @@
 #include "zyrdrawbase/members/steel/zyrdrawbase_cranegirderdraw.h"
 
 #include "framework/convert.h"
+#include "zyrdrawbase/frame/pens.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/steel/steel_formats.h"
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 #include "zyrdrawbase/paint/zyrdrawbase_tool.h"
@@ -99,7 +101,7 @@ void CZyrDrawBase_CraneGirderDraw::Set_EntityFormat()
 
 void CZyrDrawBase_CraneGirderDraw::SetDrawFormats()
 {
-    constexpr COLORREF kGrey = 0x808080, kRailBrown = 0x000080;
+    constexpr COLORREF kRailBrown = 0x000080;
     m_drawFormats[GirderBox] = {.lineColor = kWhite};
     m_drawFormats[WheelAxis] = {.lineColor = kRed, .lineStyle = DashDotLine};
     m_drawFormats[BreakMark] = {.lineColor = kGrey};

@@ -4,6 +4,7 @@
 
 #include "base/zyrbase_tool.h"
 #include "framework/convert.h"
+#include "zyrdrawbase/frame/pens.h"
 #include "zyrdrawbase/members/steel/steel_formats.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ using namespace zyr;
 
 namespace {
 
-constexpr COLORREF kHatchGrey = 0x808080;
 constexpr COLORREF kHighlightPink = 0xD7D7FF;
 
 /// Places in `ZYRDRAW_KUSPG::dSect`.
@@ -65,7 +65,7 @@ void CZyrDrawBase_PurlinGirt::Set_EntityFormat()
     const COLORREF line = CanvasColor(CanvasRole::Line);
     T_ZYR_DRAW_FORMAT zone{.lineColor = line,
                            .fillColor = background,
-                           .hatchColor = kHatchGrey,
+                           .hatchColor = kGrey,
                            .isFill = true,
                            .isHatch = true,
                            .hatchSize = m_hatchSpace,

@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_srccolumndraw.h"
 
+#include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/frame/shapes.h"
 #include "zyrdrawbase/members/steel/steel_formats.h"
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 
@@ -79,10 +81,10 @@ void CZyrDrawBase_SRCColumnDraw::SetEntityFormatDraw()
 {
     const COLORREF background = CanvasColor(CanvasRole::Background);
     const COLORREF line = CanvasColor(CanvasRole::Line);
-    const Pens pens{m_nTextHeight, EndMark::None};
+    const Pens pens = Pens::ForText(m_nTextHeight);
     const auto solid = [&](CanvasRole role) { return pens.Filled(CanvasColor(role), CanvasColor(role)); };
 
-    m_drawFormats[AxisLine] = Pens{m_nTextHeight}.Unfilled(line, kWhite);
+    m_drawFormats[AxisLine] = Pens::ForText(m_nTextHeight, EndMark::Open).Unfilled(line, kWhite);
     m_drawFormats[Blank] = pens.Filled(line, kWhite);
     m_drawFormats[EmptyCore] = pens.Filled(line, kWhite);
     m_drawFormats[ConcreteBody] = pens.Filled(line, CanvasColor(CanvasRole::Concrete));
@@ -100,7 +102,7 @@ void CZyrDrawBase_SRCColumnDraw::SetEntityFormatText()
 {
     for (const TextKey key : {HorizontalAxisName, VerticalAxisName})
         m_textFormats[key] = TextFormat(CanvasColor(CanvasRole::Line), m_nTextHeight, TextAnchor::CentreMiddle);
-    m_textFormats[CentreLabel] = TextFormat(kLabelGrey, m_nTextHeight, m_nTextAnchor);
+    m_textFormats[CentreLabel] = TextFormat(kCaptionGrey, m_nTextHeight, m_nTextAnchor);
 }
 
 void CZyrDrawBase_SRCColumnDraw::SetEntityFormatDims()

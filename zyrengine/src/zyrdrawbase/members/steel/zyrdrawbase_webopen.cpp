@@ -86,7 +86,7 @@ void CZyrDrawBase_WebOpen::SetFormatObj()
 {
     const COLORREF line = CanvasColor(CanvasRole::Line);
     const COLORREF concrete = CanvasColor(CanvasRole::Concrete);
-    const Pens pens{m_nTextHeight};
+    const Pens pens = Pens::ForText(m_nTextHeight, EndMark::Open);
     m_drawFormats[Opening] = pens.Filled(line, CanvasColor(CanvasRole::Background));
     m_drawFormats[Steel] = pens.Filled(line, CanvasColor(CanvasRole::Steel));
     m_drawFormats[Plate] = pens.Filled(line, kPlateViolet);

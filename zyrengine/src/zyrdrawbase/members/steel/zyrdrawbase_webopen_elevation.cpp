@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/steel/zyrdrawbase_webopen.h"
 
 #include "framework/convert.h"
+#include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/members/steel/steel_formats.h"
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 #include "zyrdrawbase/members/steel/web_opening_keys.h"
@@ -22,7 +23,7 @@ void GetArcPoint(CArray<T_ZYR_POINT>& points, const T_ZYR_POINT& centre, double 
                  double endAngle, int count)
 {
     for (int i = 0; i < count; ++i)
-        points.Add(centre + Rotated({radius, 0}, startAngle + i * (endAngle - startAngle) / (count - 1)));
+        points.Add(centre + Polar(radius, startAngle + i * (endAngle - startAngle) / (count - 1)));
 }
 
 } // namespace
@@ -176,7 +177,7 @@ void CZyrDrawBase_WebOpen::DrawElevationOpen_Circ(const T_ZYR_POINT& origin)
     const double radius = m_beam.dOpenDia / 2;
     DrawCircle(radius, centre, Opening);
     for (const double angle : {45, 135}) {
-        const T_ZYR_POINT spoke = Rotated({radius, 0}, angle);
+        const T_ZYR_POINT spoke = Polar(radius, angle);
         DrawLine(centre - spoke, centre + spoke, Dotted);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/members/steel/zyrdrawbase_webopen.h"
 
+#include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/members/steel/steel_formats.h"
 #include "zyrdrawbase/members/steel/steel_shapes.h"
 #include "zyrdrawbase/members/steel/web_opening_keys.h"

@@ -66,7 +66,7 @@ void CZyrDrawBaseKUSWB::SetFormatDraw()
 {
     const COLORREF line = CanvasColor(CanvasRole::Line);
     const COLORREF steel = CanvasColor(CanvasRole::Steel);
-    const Pens pens{m_nTextHeight, EndMark::None};
+    const Pens pens = Pens::ForText(m_nTextHeight);
     m_drawFormats[Axis] = pens.Unfilled(kRed, kWhite, DashDotDotLine);
     m_drawFormats[PlanBody] = pens.Filled(steel, steel);
     m_drawFormats[Flange] = pens.Filled(steel, steel);
@@ -79,7 +79,7 @@ void CZyrDrawBaseKUSWB::SetFormatDraw()
 
 void CZyrDrawBaseKUSWB::SetFormatText()
 {
-    m_textFormats[Caption] = TextFormat(kLabelGrey, m_nTextHeight, TextAnchor::CentreTop);
+    m_textFormats[Caption] = TextFormat(kCaptionGrey, m_nTextHeight, TextAnchor::CentreTop);
 }
 
 void CZyrDrawBaseKUSWB::SetFormatDimm()

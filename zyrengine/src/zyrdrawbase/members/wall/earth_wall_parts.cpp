@@ -33,11 +33,6 @@ void WaterMark::Draw(CZyrDrawBase_DrawCtrl& model, const T_ZYR_POINT& tip, const
     model.AddDrawUnit(textKey, T_ZYR_TEXT_R_GROUP{T_ZYR_TEXT_R{label, {tip.x + 0.625 * height, tip.y}}});
 }
 
-bool ContainsLevel(const CArray<double>& levels, double level)
-{
-    return std::ranges::any_of(levels, [level](double other) { return IsZero(other - level); });
-}
-
 T_ZYR_POINT NodePoint(const CArray<ZYRDRAW_RESULT_MODEL_NODE>& nodes, std::int64_t number)
 {
     const ZYRDRAW_RESULT_MODEL_NODE& node = nodes[SaturatingSubtract(Saturate(number), 1)];

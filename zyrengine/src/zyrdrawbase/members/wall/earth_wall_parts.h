@@ -40,8 +40,6 @@ struct WaterMark {
     void Draw(CZyrDrawBase_DrawCtrl& model, const T_ZYR_POINT& tip, const CString& label) const;
 };
 
-bool ContainsLevel(const CArray<double>& levels, double level);
-
 /// The position of a node by its number from 1; throws the invalid-argument exception when there is none.
 T_ZYR_POINT NodePoint(const CArray<ZYRDRAW_RESULT_MODEL_NODE>& nodes, std::int64_t number);
 

@@ -6,7 +6,7 @@ namespace zyr::soil_map {
 
 enum DrawKey {
     Edge = 1,
-    Sign = 2,
+    SignStroke = 2,
     Surface = 3,
     FloorPressure = 4,
     OpenFloor = 5,

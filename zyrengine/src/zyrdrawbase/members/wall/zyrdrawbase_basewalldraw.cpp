@@ -226,7 +226,7 @@ void CZyrDrawBase_BaseWallDraw::DrawDimension(const T_ZYR_POINT& from, const T_Z
 void CZyrDrawBase_BaseWallDraw::DrawEllipsis(const T_ZYR_POINT& top, const T_ZYR_POINT& bottom, double halfHeight,
                                              double halfWidth, int key)
 {
-    const T_ZYR_POINT middle = (top + bottom) / 2;
+    const T_ZYR_POINT middle = Midpoint(top, bottom);
     const T_ZYR_POINT upper{middle.x, middle.y + halfHeight};
     const T_ZYR_POINT lower{middle.x, middle.y - halfHeight};
     const T_ZYR_POINT left{middle.x - halfWidth, middle.y};

@@ -3,6 +3,7 @@
 #include "framework/shell.h"
 #include "language/zyrmsgfunction.h"
 #include "zyrdrawbase/frame/color_bands.h"
+#include "zyrdrawbase/frame/zyrdrawbase_common.h"
 #include "zyrdrawbase/members/wall/basement_wall_parts.h"
 
 #include <cmath>
@@ -178,7 +179,7 @@ void CZyrDrawBase_BaseWallDraw::DrawBeamDiagram(const Model& model, int element,
     for (int step = 0; step <= kFillSteps; ++step) {
         const T_ZYR_POINT point = start + step * (end - start) / kFillSteps;
         const double value = valueI + step * (valueJ - valueI) / kFillSteps;
-        const bool atSupport = ContainsLevel(m_supportLevels, point.y);
+        const bool atSupport = CZyrDrawBase_Common::IsExistPosition(m_supportLevels, point.y);
         DrawLine(point, {nodeI.x, point.y}, atSupport ? Outline : BandKey(value));
         if (atSupport && point.x > nodeI.x)
             DrawForceInfo(point, kind, value, step > 0 ? BottomLeft : TopLeft);

@@ -2,6 +2,8 @@
 
 #include "zyrdrawbase/members/wall/zyrdrawbase_batchwalldraw.h"
 
+#include "zyrdrawbase/frame/pens.h"
+
 using namespace zyr;
 
 namespace {
@@ -10,7 +12,7 @@ enum DrawKey { Blue = 1, Grey = 2, Red = 3 };
 
 T_ZYR_DRAW_FORMAT LineFormat(COLORREF color, int width)
 {
-    return {.lineColor = color, .fillColor = color, .isFill = true, .lineWidth = width, .arrowStart = EndMark::None};
+    return Pens{.arrowEnd = EndMark::Filled}.Filled(color, color, SolidLine, width);
 }
 
 } // namespace
@@ -26,9 +28,9 @@ void CZyrDrawBase_BatchWallDraw::Draw_Section_BatchWall(CDC* dc, const ZYRDRAW_S
 
 void CZyrDrawBase_BatchWallDraw::Set_EntityFormat()
 {
-    m_drawFormats[Blue] = LineFormat(0xFF0000, 2);
+    m_drawFormats[Blue] = LineFormat(kBlue, 2);
     m_drawFormats[Grey] = LineFormat(0x7D7D7D, 1);
-    m_drawFormats[Red] = LineFormat(0x0000FF, 5);
+    m_drawFormats[Red] = LineFormat(kRed, 5);
 }
 
 void CZyrDrawBase_BatchWallDraw::AddLines(int key, const CArray<ZYRDRAW_GSEC_LINE_BATCHWALL>& lines)

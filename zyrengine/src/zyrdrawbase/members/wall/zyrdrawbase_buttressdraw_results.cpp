@@ -1,6 +1,7 @@
 // The moments and shears of a buttress wall's counterforts, in the coordinates of the analysis model.
 
 #include "framework/convert.h"
+#include "zyrdrawbase/frame/zyrdrawbase_common.h"
 #include "zyrdrawbase/members/wall/buttress_parts.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ struct NodeLines {
     NodeLines(const CArray<ZYRDRAW_RESULT_MODEL_NODE>& nodes, double ZYRDRAW_RESULT_MODEL_NODE::*coordinate)
     {
         for (const ZYRDRAW_RESULT_MODEL_NODE& node : nodes) {
-            if (!ContainsLevel(positions, node.*coordinate))
+            if (!CZyrDrawBase_Common::IsExistPosition(positions, node.*coordinate))
                 positions.Add(node.*coordinate);
         }
         if (!positions.IsEmpty()) {
@@ -95,7 +96,8 @@ void CZyrDrawBase_ButtressDraw::DrawGrid(const Diagram& diagram)
     for (const double x : gridX)
         AddLine(Outline, {x, diagram.footLevel}, {x, diagram.levels[0]});
     for (const double y : diagram.model.arrY)
-        AddLine(ContainsLevel(diagram.levels, y) ? FloorGrid : Outline, {gridX.GetLast(), -y}, {gridX[0], -y});
+        AddLine(CZyrDrawBase_Common::IsExistPosition(diagram.levels, y) ? FloorGrid : Outline, {gridX.GetLast(), -y},
+                {gridX[0], -y});
 }
 
 void CZyrDrawBase_ButtressDraw::DrawSupports(const Diagram& diagram)

@@ -109,15 +109,9 @@ void CZyrDrawBase_RetainWallDraw::Set_EntityFormat()
 
 void CZyrDrawBase_RetainWallDraw::SetDrawFormats()
 {
-    const auto pen = [this](COLORREF line, COLORREF fill, LineStyle style) {
-        return T_ZYR_DRAW_FORMAT{.lineColor = line,
-                                 .fillColor = fill,
-                                 .isFill = fill != kWhite,
-                                 .lineStyle = style,
-                                 .arrowLength = m_nTextHeight / 3.0,
-                                 .arrowWidth = m_nTextHeight / 3.0,
-                                 .arrowStart = EndMark::None,
-                                 .arrowEnd = EndMark::Open};
+    const Pens pens{m_nTextHeight / 3.0, EndMark::None, EndMark::Open};
+    const auto pen = [&pens](COLORREF line, COLORREF fill, LineStyle style) {
+        return pens.Make(line, fill, fill != kWhite, style);
     };
     m_drawFormats[GreyLine] = pen(kGrey, kWhite, SolidLine);
     m_drawFormats[CentreLine] = m_drawFormats[BoldCentreLine] = pen(kRed, kWhite, DashDotLine);

@@ -178,9 +178,7 @@ void CZyrDrawBase_StairDraw::SetDimensionFormats()
     m_dimensionFormats[InnerLeft] = format(EndMark::Open, 0.7, kInner);
     m_dimensionFormats[InnerBelow] = format(EndMark::Open, 0.7, -kInner);
 
-    T_ZYR_DIMENSION_FORMAT plate = format(EndMark::None, 0.3, kPlate);
-    plate.dimOption = true;
-    plate.dimType2 = TextPlacement::FarBeyondSecond;
+    T_ZYR_DIMENSION_FORMAT plate = WithFallback(format(EndMark::None, 0.3, kPlate), TextPlacement::FarBeyondSecond);
     plate.extLength1 = plate.extLength2 = 0.2;
     m_dimensionFormats[PlateLeftHand] = plate;
     m_dimensionFormats[PlateRightHand] = WithOffsets(plate, -kPlate);
@@ -200,7 +198,7 @@ void CZyrDrawBase_StairDraw::SetTextFormats()
 
     const auto setLabel = [&](TextKey key, TextAnchor anchor, int escapement) {
         m_textFormats[key] = TextFormat(line, m_nTextHeight, anchor, escapement);
-        m_textFormats[key].fontName = L"Arial Narrow";
+        m_textFormats[key].fontName = kDimensionFont;
     };
     setLabel(LabelAbove, TextAnchor::CentreBottom, 0);
     setLabel(LabelBelow, TextAnchor::CentreTop, 0);

@@ -68,7 +68,7 @@ void CZyrDrawBaseSoilPress::SetDrawFormat()
 {
     constexpr COLORREF kSteelBlue = 0xCD7832;
     m_drawFormats[Edge] = {.lineColor = kGrey};
-    m_drawFormats[Sign] = {.lineColor = kSteelBlue, .fillColor = kSteelBlue, .isFill = true};
+    m_drawFormats[SignStroke] = {.lineColor = kSteelBlue, .fillColor = kSteelBlue, .isFill = true};
     m_drawFormats[Surface] = {.fillColor = kSteelBlue, .lineWidth = 5};
     m_drawFormats[FloorPressure] = {.lineColor = 0xC80000, .fillColor = kSteelBlue};
     m_drawFormats[OpenFloor] = {.lineColor = kGrey, .lineStyle = DashLine};

@@ -150,7 +150,7 @@ void CZyrDrawBaseSoilPress::DrawCombinedDiagrams()
     const double level = -MiddleDepth(AboveFooting(SeismicPoints(m_map.seisTotal)));
     const auto drawSignBar = [&](int beforeDiagram, const T_ZYR_POINT& corner, const T_ZYR_POINT& opposite) {
         const T_ZYR_POINT centre{BaseLine(beforeDiagram) - 1.25 * size, level};
-        AddRect(Sign, centre + corner * size, centre + opposite * size);
+        AddRect(SignStroke, centre + corner * size, centre + opposite * size);
     };
 
     DrawStaticDiagram(BaseLine(0));
