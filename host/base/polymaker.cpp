@@ -6,6 +6,7 @@
 #include <clipper.hpp>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -107,7 +108,7 @@ void AppendOpened(Region region, Paths& outlines)
         // A hole with no grid line strictly inside it cannot be cut, nor seen.
         if (top.Y - bottom.Y < 2)
             continue;
-        const auto middle = static_cast<double>(bottom.Y + (top.Y - bottom.Y) / 2);
+        const auto middle = static_cast<double>(std::midpoint(bottom.Y, top.Y));
         for (const Region& half : Slice({region}, {{0.0, middle}, {1.0, middle}}))
             AppendOpened(half, outlines);
         return;

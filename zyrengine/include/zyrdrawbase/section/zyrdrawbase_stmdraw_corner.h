@@ -7,7 +7,7 @@
 /// The vertical member stands on the left, and the horizontal one runs to the right from its top. Lengths are in the
 /// canvas's lenUnit; a cover reaches from a face to the centres of its bars. A and C are the nodes on the outer bars of
 /// the vertical and of the horizontal member, B and D those on the inner bars.
-struct ZYRDRAW_STM_CORNER { // NOLINT(bugprone-reserved-identifier): the name is in the implicit copy of the array
+struct ZYRDRAW_STM_CORNER {
     /// A closing moment puts the outer faces in tension. With any other value only the outline is drawn.
     enum MomentType : int { Closing = 0, Opening = 1 };
     enum StrutAngleType : int { ByGeometry = 0, At45Degrees = 1 };
