@@ -48,7 +48,8 @@ void ConvertReport(benchmark::State& state, int device, ZYRDRAW_TEXT_REPORT (*ma
 
 void ByCopies(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+    // Long enough for several rounds of the long report too: a first round also pays for the heap's new pages.
+    benchmark->Arg(10)->Arg(100)->MinWarmUpTime(0.5)->MinTime(2)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(ConvertReport, txt_many_chapters, zyr::ReportToTxt, ManyChapters)->Apply(ByCopies);
