@@ -218,18 +218,30 @@ TEST_F(PlateResult, ReactionsBelowTheToleranceGiveAMessage)
     EXPECT_THAT(Units(baseDrawer), ElementsAre("text 3: 'Tension Force not EXIST.' (0, 0)"));
 }
 
-TEST_F(PlateResult, GoverningElementIsCrossedInTheViewsOfItsDrawer)
+TEST_F(PlateResult, GoverningElementIsCrossedInThePlateMomentViewsOfBothDrawers)
 {
+    // The square's centre is (20, 20), its shortest side 40; the triangle's medians span a box centred on (50, 10), and
+    // its side from the first corner is 20.
     result.firstMax = {0, L"  -12.5 "};
     result.secondMax = {1, L"7"};
     DrawBase(PlateView::PlateMoment1);
     EXPECT_THAT(Units(baseDrawer), ElementsAre("line 20: (-10, -10) (50, 50)", "line 20: (-10, 50) (50, -10)",
                                                "text 4: ' -12.5 ' (20, 35)"));
-    DrawEmbedded(PlateView::BeamShear);
+    DrawEmbedded(PlateView::PlateMoment1);
+    EXPECT_THAT(Units(embeddedDrawer), ElementsAre("line 26: (-10, -10) (50, 50)", "line 26: (-10, 50) (50, -10)",
+                                                   "text 3: ' -12.5 ' (20, 35)"));
+    DrawBase(PlateView::PlateMoment2);
+    EXPECT_THAT(Units(baseDrawer),
+                ElementsAre("line 21: (35, -5) (65, 25)", "line 21: (35, 25) (65, -5)", "text 4: ' 7 ' (50, 17.5)"));
+    DrawEmbedded(PlateView::PlateMoment2);
     EXPECT_THAT(Units(embeddedDrawer),
                 ElementsAre("line 27: (35, -5) (65, 25)", "line 27: (35, 25) (65, -5)", "text 3: ' 7 ' (50, 17.5)"));
-    DrawEmbedded(PlateView::PlateMoment1);
-    EXPECT_THAT(Units(embeddedDrawer), IsEmpty());
+    for (const PlateView view : {PlateView::BeamMoment, PlateView::BeamShear, PlateView::PlateShear1}) {
+        DrawBase(view);
+        DrawEmbedded(view);
+        EXPECT_THAT(Units(baseDrawer), IsEmpty()) << static_cast<int>(view);
+        EXPECT_THAT(Units(embeddedDrawer), IsEmpty()) << static_cast<int>(view);
+    }
 
     result.plates.Append({{{1, 2, 3, 6}}, {{1, 1, 1, 1}}});
     for (const ZYRDRAW_BASEPLATE_RESULT_MAX1& mark :

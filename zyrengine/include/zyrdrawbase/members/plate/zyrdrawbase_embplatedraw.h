@@ -54,7 +54,7 @@ struct ZYRDRAW_EMBPLATE {
     bool showContours = false; ///< results: the coloured elements and the ordinary bearing symbols
     bool showLegend = false;   ///< results: the legend and the values at the symbols
     bool showMesh = false;
-    ZYRDRAW_BASEPLATE_RESULT result; ///< its two marks belong to the views BeamMoment and BeamShear
+    ZYRDRAW_BASEPLATE_RESULT result; ///< its two marks belong to the views PlateMoment1 and PlateMoment2
 };
 
 /// Draws an embedded plate in plan and in elevation, or the results of its analysis.

@@ -261,11 +261,12 @@ double PlateResultPicture::GetMaxLengthOfPlate(const Plate& plate) const
     return std::max({length(*a, *b), length(*b, *c), length(*c, *d), length(*d, *a)});
 }
 
+/// The two marks name plate elements, so only the plate moments carry them.
 void PlateResultPicture::DrawMaxInfo() const
 {
-    if (m_options.view == m_style.firstMaxView)
+    if (m_options.view == PlateView::PlateMoment1)
         DrawMaxInfo1(m_result.firstMax);
-    else if (m_options.view == m_style.secondMaxView)
+    else if (m_options.view == PlateView::PlateMoment2)
         DrawMaxInfo1(m_result.secondMax);
 }
 

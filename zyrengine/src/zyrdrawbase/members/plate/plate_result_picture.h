@@ -45,8 +45,6 @@ struct PlateResultStyle {
     int positiveMarkKey;
     int markTextKey;
     int messageTextKey;
-    PlateView firstMaxView;
-    PlateView secondMaxView;
     bool unloadedBeamIsLine; ///< a beam without forces is drawn by its two ends instead of a flat diagram
 };
 

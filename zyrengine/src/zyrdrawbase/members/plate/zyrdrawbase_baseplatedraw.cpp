@@ -30,8 +30,6 @@ constexpr PlateResultStyle kResultStyle{.meshKey = Mesh,
                                         .positiveMarkKey = PositiveMark,
                                         .markTextKey = MarkText,
                                         .messageTextKey = MessageText,
-                                        .firstMaxView = PlateView::PlateMoment1,
-                                        .secondMaxView = PlateView::PlateMoment2,
                                         .unloadedBeamIsLine = true};
 
 Margins MarginsOf(const ZYRDRAW_BASEPLATE& base, bool isReport)

@@ -26,8 +26,6 @@ constexpr PlateResultStyle kResultStyle{.meshKey = Mesh,
                                         .positiveMarkKey = PositiveMark,
                                         .markTextKey = MarkText,
                                         .messageTextKey = MessageText,
-                                        .firstMaxView = PlateView::BeamMoment,
-                                        .secondMaxView = PlateView::BeamShear,
                                         .unloadedBeamIsLine = false};
 
 Margins MarginsOf(PlateView view, bool isReport)
