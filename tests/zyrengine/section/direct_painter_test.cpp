@@ -208,9 +208,9 @@ TEST_F(DirectPrimitives, AxesGoByTheModeAndThePrincipalOneByTheLastEntry)
     UseCanvas({0, 0, 400, 200}, 0, 2);
     Draw_Section_Column(&dc, {}, 0.5, false, false, false, false, false, false);
     Draw_AxisYZOnly(&dc);
-    // The ends lie 79 tan 0.5 = 43.2 below and 80 tan 0.5 = 43.7 above the crossing.
+    // The axis rises to the right: its ends lie 79 tan 0.5 = 43.2 above and 80 tan 0.5 = 43.7 below the crossing.
     EXPECT_THAT(Strokes(), ElementsAre(PagePoints{{120, 100}, {279, 100}}, PagePoints{{200, 179}, {200, 20}},
-                                       PagePoints{{279, 143}, {120, 56}}));
+                                       PagePoints{{279, 56}, {120, 143}}));
     EXPECT_EQ(dc.All<page::Polyline>()[2].stroke.style, PS_DASH);
     EXPECT_EQ(dc.All<page::Text>().at(0).position, (page::Point{285, 94}));
     EXPECT_EQ(dc.All<page::Text>().at(1).position, (page::Point{197, 8}));
@@ -218,6 +218,20 @@ TEST_F(DirectPrimitives, AxesGoByTheModeAndThePrincipalOneByTheLastEntry)
     Draw_Section_Beam(&dc, {}, false, false, false, false, false, false);
     Draw_AxisYZOnly(&dc);
     EXPECT_EQ(Strokes().back(), (PagePoints{{279, 100}, {120, 100}}));
+}
+
+TEST_F(DirectPrimitives, AMetafileShowsThePrincipalAxisAsTheScreenDoes)
+{
+    // A metafile's y grows upwards, so the drawing lies at negative device y and the page turns it over.
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1, -1);
+    dc.SetViewportExt(1, 1);
+    UseCanvas({0, 0, 400, 200}, 1, 2);
+    Draw_Section_Column(&dc, {}, 0.5, false, false, false, false, false, false);
+    Draw_AxisYZOnly(&dc);
+    EXPECT_THAT(Strokes(), ElementsAre(PagePoints{{120, 100}, {279, 100}}, PagePoints{{200, 179}, {200, 20}},
+                                       PagePoints{{279, 56}, {120, 143}}));
+    EXPECT_EQ(dc.All<page::Text>().at(0).position, (page::Point{285, 94}));
 }
 
 TEST_F(DirectPrimitives, AMaterialSetsTheColoursForLaterCallsAndTheContextIsLeftAsItWas)

@@ -253,8 +253,10 @@ void Painter::Draw_AxisYZ(CDC* dc, const Points& ends) const
     if (m_axisMode == SectionAndPrincipalAxes) {
         CRect box(left.x, bottom.y, right.x, top.y);
         box.NormalizeRect();
+        // The angle is counted upwards from the y axis, as in the section; a screen's y grows downwards.
+        const double deviceAngle = Upward() * m_axisAngle;
         const T_ZYR_LINE_R axis =
-            PrincipalAxis(AsReal({bottom.x, left.y}), m_axisAngle, {AsReal(box.TopLeft()), AsReal(box.BottomRight())});
+            PrincipalAxis(AsReal({bottom.x, left.y}), deviceAngle, {AsReal(box.TopLeft()), AsReal(box.BottomRight())});
         const Selection pen(dc, CPen(PS_DASH, 1, RGB(200, 0, 0)));
         Stroke(dc, TruncatePoint(axis.p1), TruncatePoint(axis.p2));
     }
