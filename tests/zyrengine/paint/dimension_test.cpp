@@ -132,9 +132,15 @@ TEST_P(Dimensions, NoFigureStandsOnItsHead)
 {
     EXPECT_EQ(Linear(-200), (Picture{"12345678 at -20,222", "line 100,220 -100,220"}));
     EXPECT_EQ(Angular(90, 180).at(0), "12345678 at 35,95");
+    // Listed from top to bottom, the figure is turned about its centre (127, 200) to read from the right.
+    painter.Draw_Dimension(&dc, format, T_ZYR_DIMENSION{L"12345678", At(100, 100), At(100, 300)});
+    EXPECT_EQ(Take().at(0), "12345678 at 122,220 turned 90");
 
+    // A figure reads from the bottom or from the right, the same whichever end of the dimension comes first.
     const std::pair<T_ZYR_POINT, std::string> cases[] = {
-        {{-100, 100}, "315"}, {{-100, -100}, "45"}, {{-0.1, -0.1}, "45"}, {{0, -100}, "270"}, {{-2, 100}, "91.1"}};
+        {{-100, 100}, "315"}, {{-100, -100}, "45"},  {{-0.1, -0.1}, "45"}, {{0, -100}, "90"},
+        {{0, 100}, "90"},     {{-2, 100}, "91.1"},   {{2, -100}, "91.1"},  {{5, -100}, "92.9"},
+        {{-5, 100}, "92.9"},  {{20, -100}, "281.3"}, {{-20, 100}, "281.3"}};
     for (const auto& [end, degrees] : cases) {
         painter.Draw_Dimension(&dc, format, painter.ToPaper({}, T_ZYR_DIMENSION_R{L"60", {0, 0}, end}));
         const std::string figure = Take().at(0);
@@ -186,7 +192,7 @@ TEST_P(Dimensions, AnglePlacements)
         {{2, 11, 12}, {"12345678 at 75,95", whole}},
         {{3}, {"12345678 at 86,88", whole, "line 120,100 133,100 80,100"}},
         {{4}, {"12345678 at 139,88", whole, "line 120,100 133,100 186,100"}},
-        {{5}, {"12345678 at 112,125 turned 270", whole}},
+        {{5}, {"12345678 at 102,165 turned 90", whole}}, // read from the right, about its centre (107, 145)
         {{6}, {"12345678 at 88,75 turned 90", whole}},
         {{-1, 13}, {"12345678 at 100,95", whole}},
     };

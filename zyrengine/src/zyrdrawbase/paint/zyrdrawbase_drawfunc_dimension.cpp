@@ -58,11 +58,14 @@ Placement PlacementOf(ZYR_DIMENSION_TYPE type)
     return index < std::size(kPlacements) ? kPlacements[index] : Placement{Manner::Unknown, Far, Neither};
 }
 
-// Turns over a figure that would stand on its head, where 6 reads as 9. Its box stays where it is.
+// Turns over a figure that would stand on its head or read from the left, where 6 reads as 9. Its box stays where
+// it is. The turns kept, from above -80 up to 100 degrees, span half a turn, so every figure reads from the bottom or
+// from the right, and a dimension reads the same whichever of its ends is listed first.
 int Upright(int escapement)
 {
     const double turn = std::remainder(escapement, 2 * kHalfTurn);
-    return std::abs(turn) > kSteepestText ? Round(turn - std::copysign(kHalfTurn, turn)) : escapement;
+    const bool isOver = turn > kSteepestText || turn <= kSteepestText - kHalfTurn;
+    return isOver ? Round(turn - std::copysign(kHalfTurn, turn)) : escapement;
 }
 
 // What the three kinds of dimension share: the format's distances in device units, the texts, which are painted at
