@@ -4,6 +4,9 @@
 
 #include "framework/convert.h"
 #include "zyrdrawbase/chart/graph_marks.h"
+#include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
+
+#include <cmath>
 
 using namespace zyr;
 
@@ -29,6 +32,20 @@ constexpr std::array<ReferenceCurve, 8> kReferenceCurves = {{
     {{1.3833, 0.934}, {0.9487, 1.5}},
     {{1.6762, 1.0714}, {1.3621, 1.5}},
 }};
+
+/// The fewest decimals that state every multiple of a grid step, so that each number names its own gridline.
+CString StepFormat(double step)
+{
+    constexpr int kMostDecimals = 6;
+    constexpr double kClose = 1e-6;
+    int decimals = 0;
+    double scaled = std::abs(step);
+    while (decimals < kMostDecimals && std::abs(scaled - std::round(scaled)) > kClose) {
+        scaled *= 10;
+        ++decimals;
+    }
+    return CZyrDrawBase_DrawFunc::GetDoubleStringFormat(decimals);
+}
 
 } // namespace
 
@@ -83,16 +100,18 @@ void CZyrDrawBase_FhwaDraw::Draw_Axis()
 {
     constexpr int kDivisions = PlotFrame::kDivisions;
     constexpr int kLastNumberedColumn = 8; // the title takes the rest of the axis
+    const CString plateFormat = StepFormat(m_frame.vertical.Span() / kDivisions);
     T_ZYR_TEXT_R_GROUP plateNumbers;
     for (int line = 1; line <= kDivisions; ++line) {
-        plateNumbers.Add(
-            {Format(L"%1.1f", m_frame.RowValue(line)), {m_frame.left - 100, m_frame.top - m_frame.GridOffset(line)}});
+        plateNumbers.Add({Format(plateFormat, m_frame.RowValue(line)),
+                          {m_frame.left - 100, m_frame.top - m_frame.GridOffset(line)}});
     }
+    const CString columnFormat = StepFormat(m_frame.horizontal.max / kDivisions);
     T_ZYR_TEXT_R_GROUP columnNumbers;
     for (int line = 1; line <= kLastNumberedColumn; ++line) {
         const double x = m_frame.left + (m_frame.right - m_frame.left) * line / kDivisions;
         columnNumbers.Add(
-            {Format(L"%1.1f", m_frame.horizontal.max / kDivisions * line), {x - 100, m_frame.bottom - 200}});
+            {Format(columnFormat, m_frame.horizontal.max / kDivisions * line), {x - 100, m_frame.bottom - 200}});
     }
     AddUnit(PlateNumber, std::move(plateNumbers));
     AddUnit(ColumnNumber, std::move(columnNumbers));
