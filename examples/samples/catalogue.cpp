@@ -2,6 +2,7 @@
 
 #include "samples/catalogue.h"
 
+#include "framework/convert.h"
 #include "graphics/metafile.h"
 #include "graphics/recording.h"
 #include "zyrdrawbase/model/zyrdrawbase_drawctrl.h"
@@ -34,6 +35,17 @@ CanvasSettings Canvas::Settings() const
             .markSize = 8,
             .lenUnit2 = 2,
             .areaRatio = 0.8};
+}
+
+CDC& Canvas::Show(const CRect& frame) const
+{
+    constexpr double kHundredthInch = 0.254; // millimetres
+    const double pixelsPerUnit = dc->GetMapMode() == MM_LOENGLISH ? kHundredthInch / dc->GetPixelSize() : 1;
+    dc->SetMapMode(MM_ISOTROPIC);
+    dc->SetWindowOrg(frame.left, -frame.top);
+    dc->SetWindowExt(frame.Width(), frame.Height());
+    dc->SetViewportExt(Round(rect.Width() * pixelsPerUnit), -Round(rect.Height() * pixelsPerUnit));
+    return *dc;
 }
 
 void Canvas::Keep(const CZyrDrawBase_DrawCtrl& drawer) const

@@ -24,6 +24,9 @@ struct Canvas {
 
     /// The settings of a typical host, for records in millimetres.
     CanvasSettings Settings() const;
+    /// Maps `frame`, in logical units of its own with y up, onto the whole canvas, so that it fills the bitmap and the
+    /// metafile alike whatever the size of their units.
+    CDC& Show(const CRect& frame) const;
     /// Hands a finished drawing over to `model`. Samples that do so can be opened in the viewer.
     void Keep(const CZyrDrawBase_DrawCtrl& drawer) const;
 };

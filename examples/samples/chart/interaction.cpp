@@ -1,6 +1,5 @@
 // The interaction diagrams and the check ratios of a column.
 
-#include "framework/convert.h"
 #include "graphics/dc.h"
 #include "samples/catalogue.h"
 #include "samples/chart/column_curves.h"
@@ -10,19 +9,6 @@
 
 namespace zyr::samples {
 namespace {
-
-/// Makes the canvas show a picture that is drawn with y up in a frame of its own, such as one in 0.01 mm.
-CDC& Showing(const Canvas& canvas, const CRect& frame)
-{
-    constexpr double kHundredthInch = 0.254;
-    CDC& dc = *canvas.dc;
-    const double pixelsPerUnit = dc.GetMapMode() == MM_LOENGLISH ? kHundredthInch / dc.GetPixelSize() : 1;
-    dc.SetMapMode(MM_ISOTROPIC);
-    dc.SetWindowOrg(frame.left, -frame.top);
-    dc.SetWindowExt(frame.Width(), frame.Height());
-    dc.SetViewportExt(Round(canvas.rect.Width() * pixelsPerUnit), -Round(canvas.rect.Height() * pixelsPerUnit));
-    return dc;
-}
 
 /// Runs `draw(drawer, canvas, curve)` on a new drawer with the typical settings.
 template <class Draw>
@@ -55,7 +41,7 @@ auto Printed(enPMTable layout, const CRect& frame)
         CZyrDrawBase_PMCurveDraw drawer;
         // An export chooses the drawer's table, even one that has no file to write.
         drawer.Draw_PMCurve_Convert_EmfImage({}, 2, {}, layout);
-        drawer.Draw_PMCurve_forPrint(&Showing(canvas, frame), 2, curve, layout);
+        drawer.Draw_PMCurve_forPrint(&canvas.Show(frame), 2, curve, layout);
     };
 }
 
@@ -168,14 +154,14 @@ void AddBiaxialDiagrams(const Family& chart)
     for (const auto& [name, mode] : {std::pair{"metafile_mm_load", 0}, {"metafile_mm_components", 1}}) {
         chart.Add(name, column,
                   [mode = mode](const Canvas& canvas, const auto& curve) {
-                      Diagram::PaintMMDiagram(Showing(canvas, Diagram::kBiaxialFrame), curve, mode);
+                      Diagram::PaintMMDiagram(canvas.Show(Diagram::kBiaxialFrame), curve, mode);
                   },
                   {750, 750});
     }
     chart.Add(
         "metafile_mm_point_lists", AsPointLists(column),
         [](const Canvas& canvas, const auto& lists) {
-            Diagram::PaintMMDiagram(Showing(canvas, Diagram::kPointListFrame), {{}, L"Mz (kN·m)", L"My (kN·m)"}, lists);
+            Diagram::PaintMMDiagram(canvas.Show(Diagram::kPointListFrame), {{}, L"Mz (kN·m)", L"My (kN·m)"}, lists);
         },
         {684, 650});
 }
@@ -183,7 +169,7 @@ void AddBiaxialDiagrams(const Family& chart)
 void AddColumnDiagrams(const Family& chart)
 {
     const auto paint = [](const Canvas& canvas, const ZYRDRAW_RC_COL_PM_DATA& column) {
-        CZyrDrawBase_PMDiagram::PaintPMDiagram(Showing(canvas, CZyrDrawBase_PMDiagram::kColumnFrame), column);
+        CZyrDrawBase_PMDiagram::PaintPMDiagram(canvas.Show(CZyrDrawBase_PMDiagram::kColumnFrame), column);
     };
     chart.Add("metafile_pm", AsColumnData(ColumnInteraction()), paint, {900, 800});
     chart.Add("metafile_pm_named_loads", AsColumnData(ColumnInteractionWithNamedLoads()), paint, {900, 800});
@@ -197,7 +183,7 @@ void AddClusters(const Family& chart)
                       const int scale = picture ? 10 : 1;
                       CZyrDrawBase_BarCluster drawer;
                       drawer.Set_Canvas({25 * scale, 20 * scale, 1575 * scale, 420 * scale});
-                      drawer.Draw_Cluster(&Showing(canvas, {0, 0, 1600 * scale, 440 * scale}), cluster, 1, picture);
+                      drawer.Draw_Cluster(&canvas.Show({0, 0, 1600 * scale, 440 * scale}), cluster, 1, picture);
                   },
                   {1200, 330});
     }
