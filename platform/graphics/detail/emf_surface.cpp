@@ -45,8 +45,8 @@ constexpr std::uint32_t kNullBrush = 5;
 constexpr std::uint32_t kNullPen = 8;
 
 /// A flat-ended line up to this many hairlines wide is drawn with a round-ended pen whose ends are drawn back by half
-/// its width: what then differs from a flat end lies in its corners, within a fifth of the half width, whereas a
-/// filled outline of so thin a line could fall between the pixel centres of a screen and vanish.
+/// its width. Such an end misses only the corners of a flat one, by at most 0.42 of the half width, whereas a filled
+/// outline of so thin a line could fall between the pixel centres of a screen and vanish.
 constexpr double kThinLine = 2;
 /// How far the chords of a flattened Bézier may stray from it, in pixels.
 constexpr double kChordTolerance = 0.05;
@@ -78,7 +78,7 @@ std::vector<page::Point> Chords(std::span<const page::Point> beziers)
         const page::Point* p = &beziers[i];
         // The chords of n equal steps stray at most 3/4 of the largest second difference of the controls over n².
         const double bend = std::max(Distance(p[1], Lerp(p[0], p[2], 0.5)), Distance(p[2], Lerp(p[1], p[3], 0.5)));
-        const int count = std::clamp(static_cast<int>(std::ceil(std::sqrt(1.5 * bend / kChordTolerance))), 1, kMaxChords);
+        const int count = std::clamp(Truncate(std::ceil(std::sqrt(1.5 * bend / kChordTolerance))), 1, kMaxChords);
         for (int step = 1; step <= count; ++step) {
             const double t = 1.0 * step / count;
             const page::Point a = Lerp(p[0], p[1], t), b = Lerp(p[1], p[2], t), c = Lerp(p[2], p[3], t);

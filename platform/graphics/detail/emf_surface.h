@@ -56,7 +56,7 @@ private:
     MetafileHeader m_header;
     double m_unitsPerPixel;
     double m_hairline; ///< pixels
-    Bytes m_records; ///< all but the header
+    Bytes m_records;   ///< all but the header
     Slot m_pen{1};
     Slot m_brush{3};
     Slot m_font{5};

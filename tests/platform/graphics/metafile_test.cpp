@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
 #include <map>
 
 using namespace zyr::test;
@@ -177,6 +178,32 @@ TEST(Metafile, FlatEndedLinesKeepTheirEndsWithPlainPensAndFills)
     EXPECT_EQ(Records(metafile, Polyline).size(), 1u);
     EXPECT_THAT(Records(metafile, ExtCreatePen), testing::IsEmpty());
     EXPECT_THAT(CheckedSelections(metafile), ElementsAre(1, kStockNullPen, 3));
+}
+
+TEST(Metafile, FlatEndedArcsBecomeChordsThatKeepTheirEnds)
+{
+    CMetaFileDC dc;
+    dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
+    dc.SetMapMode(MM_HIMETRIC);
+    CPen pen;
+    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, 0);
+    dc.SelectObject(pen);
+    dc.MoveTo(3000, -2000);
+    dc.AngleArc(2000, -2000, 1000, 0, 90);
+    const zyr::Metafile metafile = dc.CloseEnhanced();
+
+    EXPECT_THAT(Records(metafile, 2), testing::IsEmpty()); // no Béziers
+    const std::string chords = Records(metafile, Polyline).back();
+    // The quarter circle bends its controls by 230 of 35 units a pixel, which takes 15 chords of 6 degrees to follow
+    // within a twentieth of a pixel. Each end is drawn back by 12 along its chord, which turns by 3 degrees.
+    const int count = Field(chords, 24);
+    ASSERT_EQ(count, 16);
+    EXPECT_THAT(Fields(chords, 28, 2), ElementsAre(2999, 2012));
+    EXPECT_THAT(Fields(chords, 28 + 8 * 15, 2), ElementsAre(2012, 2999));
+    for (int i = 1; i < 15; ++i) {
+        const std::vector<int> point = Fields(chords, 28 + 8 * i, 2);
+        EXPECT_NEAR(std::hypot(point[0] - 2000, point[1] - 2000), 1000, 1) << i;
+    }
 }
 
 TEST(Metafile, NoPenAndNoBrushAreStockObjects)
