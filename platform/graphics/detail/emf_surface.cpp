@@ -2,6 +2,7 @@
 
 #include "graphics/detail/emf_surface.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -31,7 +32,6 @@ enum class EmfSurface::RecordType : std::uint32_t {
     StretchDiBits = 81,
     CreateFont = 82,
     TextOut = 84,
-    ExtCreatePen = 95,
 };
 
 namespace {
@@ -40,6 +40,17 @@ constexpr double kUnitsPerMillimetre = 100;
 constexpr int kHandleCount = 7; // the reserved 0, and two for each slot
 constexpr int kEvenOddFill = 1;
 constexpr COLORREF kColorBits = 0xFFFFFF;
+constexpr std::uint32_t kStockObject = 0x80000000;
+constexpr std::uint32_t kNullBrush = 5;
+constexpr std::uint32_t kNullPen = 8;
+
+/// A flat-ended line up to this many hairlines wide is drawn with a round-ended pen whose ends are drawn back by half
+/// its width. Such an end misses only the corners of a flat one, by at most 0.42 of the half width, whereas a filled
+/// outline of so thin a line could fall between the pixel centres of a screen and vanish.
+constexpr double kThinLine = 2;
+/// How far the chords of a flattened Bézier may stray from it, in pixels.
+constexpr double kChordTolerance = 0.05;
+constexpr int kMaxChords = 64;
 
 Sheet SheetOf(const CRect& frame, double pixelSize)
 {
@@ -47,6 +58,58 @@ Sheet SheetOf(const CRect& frame, double pixelSize)
     return {.box = {frame.left * unit, frame.top * unit, frame.right * unit, frame.bottom * unit},
             .hairline = kPaperHairline / pixelSize,
             .dashUnit = kScreenPixelSize / pixelSize};
+}
+
+page::Point Lerp(page::Point a, page::Point b, double t)
+{
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
+double Distance(page::Point a, page::Point b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+/// A start, then three points for each cubic Bézier, become chords.
+std::vector<page::Point> Chords(std::span<const page::Point> beziers)
+{
+    std::vector<page::Point> chords{beziers[0]};
+    for (std::size_t i = 0; i + 3 < beziers.size(); i += 3) {
+        const page::Point* p = &beziers[i];
+        // The chords of n equal steps stray at most 3/4 of the largest second difference of the controls over n².
+        const double bend = std::max(Distance(p[1], Lerp(p[0], p[2], 0.5)), Distance(p[2], Lerp(p[1], p[3], 0.5)));
+        const int count = std::clamp(Truncate(std::ceil(std::sqrt(1.5 * bend / kChordTolerance))), 1, kMaxChords);
+        for (int step = 1; step <= count; ++step) {
+            const double t = 1.0 * step / count;
+            const page::Point a = Lerp(p[0], p[1], t), b = Lerp(p[1], p[2], t), c = Lerp(p[2], p[3], t);
+            const page::Point d = Lerp(a, b, t), e = Lerp(b, c, t);
+            chords.push_back(Lerp(d, e, t));
+        }
+    }
+    return chords;
+}
+
+/// Moves the ends of a line towards its inside by `distance`, yet never beyond the middle of an end segment.
+void DrawEndsBack(std::vector<page::Point>& points, double distance)
+{
+    const auto drawBack = [distance](page::Point& end, page::Point next) {
+        const double length = Distance(end, next);
+        if (length > 0)
+            end = Lerp(end, next, std::min(distance, length / 2) / length);
+    };
+    const page::Point first = points.front(), last = points.back();
+    drawBack(points.front(), points.size() > 2 ? points[1] : last);
+    drawBack(points.back(), points.size() > 2 ? points[points.size() - 2] : first);
+}
+
+/// The rectangle that a flat-ended segment covers; none for a segment of no length.
+std::vector<page::Point> SegmentOutline(page::Point from, page::Point to, double halfWidth)
+{
+    const double length = Distance(from, to);
+    if (length == 0)
+        return {};
+    const double dx = (to.y - from.y) / length * halfWidth, dy = (from.x - to.x) / length * halfWidth;
+    return {{from.x + dx, from.y + dy}, {to.x + dx, to.y + dy}, {to.x - dx, to.y - dy}, {from.x - dx, from.y - dy}};
 }
 
 void AppendRect(Bytes& bytes, const CRect& rect)
@@ -98,7 +161,7 @@ void EmfSurface::WriteValues(RecordType type, std::integral auto... values)
 
 EmfSurface::EmfSurface(const CRect& frame, const CString& description, double pixelSize)
     : FigureSurface(SheetOf(frame, pixelSize)), m_header{.frame = frame, .description = description, .recordCount = 1},
-      m_unitsPerPixel(pixelSize * kUnitsPerMillimetre)
+      m_unitsPerPixel(pixelSize * kUnitsPerMillimetre), m_hairline(kPaperHairline / pixelSize)
 {
     WriteValues(RecordType::SetBkMode, TRANSPARENT);
     WriteValues(RecordType::SetTextAlign, TA_LEFT | TA_BASELINE);
@@ -115,19 +178,57 @@ Metafile EmfSurface::Finish()
 
 void EmfSurface::PutFigures(std::span<const Figure> figures, const OptionalStroke& stroke, OptionalFill fill)
 {
-    SelectPen(stroke);
     for (const Figure& figure : figures) {
-        if (!figure.isClosed) {
+        if (figure.isClosed) {
+            PutClosedFigure(figure, stroke, fill);
+        } else if (stroke && stroke->endCap == PS_ENDCAP_FLAT) {
+            PutFlatEnded(figure, *stroke);
+        } else {
+            SelectPen(stroke);
             WritePoints(figure.isCurved ? RecordType::PolyBezier : RecordType::Polyline, figure.points);
-            continue;
         }
-        SelectBrush(fill);
-        if (!figure.isCurved)
-            WritePoints(RecordType::Polygon, figure.points);
-        else if (stroke && fill)
-            WriteClosedCurve(figure, RecordType::StrokeAndFillPath);
-        else
-            WriteClosedCurve(figure, fill ? RecordType::FillPath : RecordType::StrokePath);
+    }
+}
+
+/// A closed figure has no ends, and plain pens join alike, round, whatever their ends.
+void EmfSurface::PutClosedFigure(const Figure& figure, const OptionalStroke& stroke, OptionalFill fill)
+{
+    SelectPen(stroke);
+    SelectBrush(fill);
+    if (!figure.isCurved)
+        WritePoints(RecordType::Polygon, figure.points);
+    else if (stroke && fill)
+        WriteClosedCurve(figure, RecordType::StrokeAndFillPath);
+    else
+        WriteClosedCurve(figure, fill ? RecordType::FillPath : RecordType::StrokePath);
+}
+
+/// Not every reader plays pens with flat ends made by ExtCreatePen, so these lines use plain pens and fills alone.
+void EmfSurface::PutFlatEnded(const Figure& figure, const page::Stroke& stroke)
+{
+    std::vector<page::Point> points = figure.isCurved ? Chords(figure.points) : figure.points;
+    if (stroke.width > kThinLine * m_hairline) {
+        PutOutline(points, stroke);
+        return;
+    }
+    DrawEndsBack(points, stroke.width / 2);
+    SelectPen(stroke);
+    WritePoints(RecordType::Polyline, points);
+}
+
+/// A rectangle for each segment, and a disc at each corner, where the pens of other lines join round.
+void EmfSurface::PutOutline(std::span<const page::Point> points, const page::Stroke& stroke)
+{
+    const double halfWidth = stroke.width / 2;
+    SelectPen({});
+    SelectBrush(stroke.color);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (const auto rectangle = SegmentOutline(points[i], points[i + 1], halfWidth); !rectangle.empty())
+            WritePoints(RecordType::Polygon, rectangle);
+    }
+    for (const page::Point& corner : points.subspan(1, points.size() - 2)) {
+        const page::Arc disc{.center = corner, .radiusX = halfWidth, .radiusY = halfWidth, .sweep = 360};
+        WriteClosedCurve({ToBeziers(disc), true, true}, RecordType::FillPath);
     }
 }
 
@@ -226,37 +327,53 @@ void EmfSurface::Select(Slot& slot, RecordType creation, Bytes description)
 {
     if (description == slot.description)
         return;
-    const int previous = std::exchange(slot.handle, slot.firstHandle + (slot.handle == slot.firstHandle ? 1 : 0));
-    slot.description = std::move(description);
-
+    const int handle = slot.firstHandle + (slot.handle == slot.firstHandle ? 1 : 0);
     Bytes body;
-    Append<4>(body, slot.handle);
-    body.insert(body.end(), slot.description.begin(), slot.description.end());
+    Append<4>(body, handle);
+    body.insert(body.end(), description.begin(), description.end());
     Write(creation, body);
-    WriteValues(RecordType::SelectObject, slot.handle);
-    if (previous != 0)
+    SelectSlot(slot, std::move(description), handle, handle);
+}
+
+/// Some readers keep the previous brush when a null brush that the file made itself is selected; none does with the
+/// stock one.
+void EmfSurface::SelectStock(Slot& slot, std::uint32_t index)
+{
+    const std::uint32_t handle = kStockObject | index;
+    Bytes description;
+    Append<4>(description, handle);
+    if (description != slot.description)
+        SelectSlot(slot, std::move(description), handle, 0);
+}
+
+/// Deletes the object made before only once it is no longer selected. `made` is 0 for a stock object.
+void EmfSurface::SelectSlot(Slot& slot, Bytes description, std::uint32_t handle, int made)
+{
+    WriteValues(RecordType::SelectObject, handle);
+    slot.description = std::move(description);
+    if (const int previous = std::exchange(slot.handle, made); previous != 0)
         WriteValues(RecordType::DeleteObject, previous);
 }
 
 void EmfSurface::SelectPen(const OptionalStroke& stroke)
 {
-    const page::Stroke pen = stroke.value_or(page::Stroke{.style = PS_NULL});
-    Bytes description;
-    if (pen.endCap == PS_ENDCAP_ROUND) {
-        Append<4>(description, pen.style, Units(pen.width), 0, pen.color & kColorBits);
-        Select(m_pen, RecordType::CreatePen, std::move(description));
-    } else {
-        Append<4>(description, 0, 0, 0, 0); // no pattern bitmap
-        Append<4>(description, PS_GEOMETRIC | pen.endCap, Units(pen.width), BS_SOLID, pen.color & kColorBits);
-        Append<4>(description, 0, 0, 0); // no hatching, no dash lengths
-        Select(m_pen, RecordType::ExtCreatePen, std::move(description));
+    if (!stroke) {
+        SelectStock(m_pen, kNullPen);
+        return;
     }
+    Bytes description;
+    Append<4>(description, PS_SOLID, Units(stroke->width), 0, stroke->color & kColorBits);
+    Select(m_pen, RecordType::CreatePen, std::move(description));
 }
 
 void EmfSurface::SelectBrush(OptionalFill fill)
 {
+    if (!fill) {
+        SelectStock(m_brush, kNullBrush);
+        return;
+    }
     Bytes description;
-    Append<4>(description, fill ? BS_SOLID : BS_NULL, fill.value_or(0) & kColorBits, 0);
+    Append<4>(description, BS_SOLID, *fill & kColorBits, 0);
     Select(m_brush, RecordType::CreateBrush, std::move(description));
 }
 

@@ -9,7 +9,8 @@
 namespace zyr::detail {
 
 /// Uses only what all readers agree on: no mapping records, a reference device of 0.01 mm per pixel, y down, Béziers,
-/// solid pens, and text at its left baseline point with a spacing array.
+/// plain solid pens, stock objects for no pen and no brush, filled outlines for wide flat-ended lines, and text at its
+/// left baseline point with a spacing array.
 class EmfSurface : public FigureSurface {
 public:
     /// The frame is normalised and in 0.01 mm; `pixelSize` is millimetres per page unit.
@@ -29,8 +30,8 @@ private:
     /// The selected pen, brush or font. It owns two handles, so that a new object is selected before the old one goes.
     struct Slot {
         int firstHandle = 0;
-        int handle = 0; ///< 0 until there is an object
-        Bytes description;
+        int handle = 0;    ///< the object made for the slot; 0 while there is none
+        Bytes description; ///< of the selected object: its fields, or the handle of a stock object
     };
 
     int Units(double pixels) const { return Round(pixels * m_unitsPerPixel); }
@@ -41,15 +42,21 @@ private:
     void WriteValues(RecordType type, std::integral auto... values);
     void WritePoints(RecordType type, std::span<const page::Point> points);
     void WriteClosedCurve(const Figure& figure, RecordType paint);
+    void PutClosedFigure(const Figure& figure, const OptionalStroke& stroke, OptionalFill fill);
+    void PutFlatEnded(const Figure& figure, const page::Stroke& stroke);
+    void PutOutline(std::span<const page::Point> points, const page::Stroke& stroke);
 
     void Select(Slot& slot, RecordType creation, Bytes description);
+    void SelectStock(Slot& slot, std::uint32_t index);
+    void SelectSlot(Slot& slot, Bytes description, std::uint32_t handle, int made);
     void SelectPen(const OptionalStroke& stroke);
     void SelectBrush(OptionalFill fill);
     void SelectFont(const PlacedText& text);
 
     MetafileHeader m_header;
     double m_unitsPerPixel;
-    Bytes m_records; ///< all but the header
+    double m_hairline; ///< pixels
+    Bytes m_records;   ///< all but the header
     Slot m_pen{1};
     Slot m_brush{3};
     Slot m_font{5};

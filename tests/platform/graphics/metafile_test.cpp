@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
+#include <map>
 
 using namespace zyr::test;
 using namespace std::string_literals;
@@ -14,7 +16,22 @@ using testing::ElementsAre;
 
 namespace {
 
-enum RecordType { Polyline = 4, End = 14, CreatePen = 38, CreateFont = 82, TextOut = 84 };
+enum RecordType {
+    Polygon = 3,
+    Polyline = 4,
+    End = 14,
+    SelectObject = 37,
+    CreatePen = 38,
+    CreateBrush = 39,
+    DeleteObject = 40,
+    FillPath = 62,
+    CreateFont = 82,
+    TextOut = 84,
+    ExtCreatePen = 95,
+};
+
+constexpr std::uint32_t kStockNullBrush = 0x80000005;
+constexpr std::uint32_t kStockNullPen = 0x80000008;
 
 std::vector<std::string> Records(const zyr::Metafile& metafile, int type)
 {
@@ -36,6 +53,44 @@ std::vector<int> Fields(const std::string& record, std::size_t offset, std::size
     for (std::size_t i = 0; i < count; ++i)
         fields.push_back(Field(record, offset + 4 * i));
     return fields;
+}
+
+/// Plays the object records as a reader keeps its table of handles: an object is made in a free entry of the table
+/// that the header declares, only what exists is selected, and nothing is deleted while it is selected. Gives the
+/// handles in the order they are selected.
+std::vector<std::uint32_t> CheckedSelections(const zyr::Metafile& metafile)
+{
+    enum Kind { Pen, Brush, Font };
+    const auto stockKind = [](std::uint32_t index) { return index <= 5 ? Brush : index <= 8 ? Pen : Font; };
+    const std::string bytes(metafile.Bytes().begin(), metafile.Bytes().end());
+    const std::uint32_t tableSize = Field(bytes, 56) & 0xFFFF;
+
+    std::map<std::uint32_t, Kind> made;
+    std::map<Kind, std::uint32_t> selected;
+    std::vector<std::uint32_t> selections;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += Field(bytes, offset + 4)) {
+        const int type = Field(bytes, offset);
+        const auto handle = static_cast<std::uint32_t>(Field(bytes, offset + 8));
+        if (type == CreatePen || type == CreateBrush || type == CreateFont) {
+            EXPECT_TRUE(handle > 0 && handle < tableSize) << handle;
+            EXPECT_FALSE(made.contains(handle)) << handle;
+            made[handle] = type == CreatePen ? Pen : type == CreateBrush ? Brush : Font;
+        } else if (type == SelectObject) {
+            selections.push_back(handle);
+            if (handle & 0x80000000) {
+                selected[stockKind(handle & 0x7FFFFFFF)] = handle;
+                continue;
+            }
+            EXPECT_TRUE(made.contains(handle)) << handle;
+            if (made.contains(handle))
+                selected[made[handle]] = handle;
+        } else if (type == DeleteObject) {
+            EXPECT_TRUE(made.contains(handle)) << handle;
+            EXPECT_NE(selected[made[handle]], handle) << "deleted while selected";
+            made.erase(handle);
+        }
+    }
+    return selections;
 }
 
 TEST(Metafile, EmptyOneHasItsFrameAndDescription)
@@ -77,17 +132,102 @@ TEST(Metafile, DashesAreSegmentsAndStopNearTheFrame)
     CMetaFileDC dc;
     dc.CreateEnhanced(nullptr, {0, 0, 2540, 2540});
     dc.SetMapMode(MM_HIMETRIC);
-    dc.SelectObject(CPen(PS_DASH, 1, 0));
+    dc.SelectObject(CPen(PS_DASH, 1, RGB(200, 0, 0)));
     dc.LineTo(INT_MAX, 0);
 
-    const auto dashes = Records(dc.CloseEnhanced(), Polyline);
+    const zyr::Metafile metafile = dc.CloseEnhanced();
+    const auto dashes = Records(metafile, Polyline);
     EXPECT_LT(dashes.size(), 10u);
-    EXPECT_THAT(Fields(dashes.at(1), 28, 4), ElementsAre(635, 0, 1111, 0)); // 24 to 42 ninety-sixths of an inch
+    // 24 to 42 ninety-sixths of an inch, less half the hairline of 18 at either end, where the round end adds it
+    EXPECT_THAT(Fields(dashes.at(1), 28, 4), ElementsAre(644, 0, 1102, 0));
+    EXPECT_THAT(Fields(Records(metafile, CreatePen).at(0), 8, 5), ElementsAre(1, PS_SOLID, 18, 0, 200));
+    EXPECT_THAT(Records(metafile, ExtCreatePen), testing::IsEmpty());
 
     dc.CreateEnhanced(nullptr, {0, 0, INT_MAX, 100});
     dc.SelectObject(CPen(PS_DOT, 1, 0));
     dc.LineTo(INT_MAX, 0);
     EXPECT_EQ(Records(dc.CloseEnhanced(), Polyline).size(), 1u);
+}
+
+TEST(Metafile, FlatEndedLinesKeepTheirEndsWithPlainPensAndFills)
+{
+    CMetaFileDC dc;
+    dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
+    dc.SetMapMode(MM_HIMETRIC);
+    CPen thin, wide;
+    thin.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, RGB(0, 200, 0));
+    wide.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 100, RGB(0, 0, 200));
+    dc.SelectObject(thin);
+    dc.Polyline({{{1000, -500}, {3000, -500}}});
+    dc.SelectObject(wide);
+    dc.Polyline({{{1000, -1000}, {3000, -1000}, {3000, -2000}}});
+    const zyr::Metafile metafile = dc.CloseEnhanced();
+
+    // The thin line: a plain pen whose round ends reach the ends of the line
+    EXPECT_THAT(Fields(Records(metafile, CreatePen).at(0), 8, 5), ElementsAre(1, PS_SOLID, 24, 0, 200 << 8));
+    EXPECT_THAT(Fields(Records(metafile, Polyline).at(0), 24, 5), ElementsAre(2, 1012, 500, 2988, 500));
+    // The wide one: a rectangle for each leg, 50 to either side, and a disc at the corner
+    EXPECT_THAT(Fields(Records(metafile, CreateBrush).at(0), 12, 2), ElementsAre(BS_SOLID, 200 << 16));
+    const auto legs = Records(metafile, Polygon);
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_THAT(Fields(legs[0], 24, 9), ElementsAre(4, 1000, 950, 3000, 950, 3000, 1050, 1000, 1050));
+    EXPECT_THAT(Fields(legs[1], 24, 9), ElementsAre(4, 3050, 1000, 3050, 2000, 2950, 2000, 2950, 1000));
+    const auto corners = Records(metafile, FillPath);
+    ASSERT_EQ(corners.size(), 1u);
+    EXPECT_THAT(Fields(corners[0], 8, 4), ElementsAre(2950, 950, 3050, 1050));
+    EXPECT_EQ(Records(metafile, Polyline).size(), 1u);
+    EXPECT_THAT(Records(metafile, ExtCreatePen), testing::IsEmpty());
+    EXPECT_THAT(CheckedSelections(metafile), ElementsAre(1, kStockNullPen, 3));
+}
+
+TEST(Metafile, FlatEndedArcsBecomeChordsThatKeepTheirEnds)
+{
+    CMetaFileDC dc;
+    dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
+    dc.SetMapMode(MM_HIMETRIC);
+    CPen pen;
+    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, 0);
+    dc.SelectObject(pen);
+    dc.MoveTo(3000, -2000);
+    dc.AngleArc(2000, -2000, 1000, 0, 90);
+    const zyr::Metafile metafile = dc.CloseEnhanced();
+
+    EXPECT_THAT(Records(metafile, 2), testing::IsEmpty()); // no Béziers
+    const std::string chords = Records(metafile, Polyline).back();
+    // The quarter circle bends its controls by 230 of 35 units a pixel, which takes 15 chords of 6 degrees to follow
+    // within a twentieth of a pixel. Each end is drawn back by 12 along its chord, which turns by 3 degrees.
+    const int count = Field(chords, 24);
+    ASSERT_EQ(count, 16);
+    EXPECT_THAT(Fields(chords, 28, 2), ElementsAre(2999, 2012));
+    EXPECT_THAT(Fields(chords, 28 + 8 * 15, 2), ElementsAre(2012, 2999));
+    for (int i = 1; i < 15; ++i) {
+        const std::vector<int> point = Fields(chords, 28 + 8 * i, 2);
+        EXPECT_NEAR(std::hypot(point[0] - 2000, point[1] - 2000), 1000, 1) << i;
+    }
+}
+
+TEST(Metafile, NoPenAndNoBrushAreStockObjects)
+{
+    CMetaFileDC dc;
+    dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
+    for (const COLORREF fill : {RGB(0, 200, 0), RGB(0, 0, 200)}) {
+        dc.SelectObject(CPen(PS_NULL, 0, 0));
+        dc.SelectObject(CBrush(fill));
+        dc.Rectangle(10, 10, 50, 50);
+        dc.SelectObject(CPen(PS_SOLID, 1, 0));
+        dc.SelectObject(CBrush::Hollow());
+        dc.Rectangle(20, 20, 60, 60);
+    }
+    const zyr::Metafile metafile = dc.CloseEnhanced();
+
+    // Each object made is deleted once the stock one has taken its place, so the two handles of a slot suffice.
+    EXPECT_THAT(CheckedSelections(metafile),
+                ElementsAre(kStockNullPen, 3, 1, kStockNullBrush, kStockNullPen, 3, 1, kStockNullBrush));
+    std::vector<int> deleted;
+    for (const std::string& record : Records(metafile, DeleteObject))
+        deleted.push_back(Field(record, 8));
+    EXPECT_THAT(deleted, ElementsAre(3, 1, 3));
+    EXPECT_EQ(Records(metafile, CreateBrush).size(), 2u);
 }
 
 // In Arial the em is 2048 units, the ascent 1854 and a digit 1139.
