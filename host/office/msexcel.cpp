@@ -10,6 +10,8 @@
 
 using namespace zyr::office;
 
+static_assert(CMSExcel::kSheetColumns == kXlsxLimits.columns);
+
 namespace {
 
 constexpr LPCWSTR kBookName = L"Book1";

@@ -26,6 +26,8 @@ public:
     enum Calculation { Automatic = -4105, Manual = -4135 };
     enum Edge { EdgeLeft = 7, EdgeTop = 8, EdgeBottom = 9, EdgeRight = 10 };
     enum Line { Continuous = 1, Dotted = -4118, Dashed = -4115 };
+    /// Of every sheet.
+    static constexpr int kSheetColumns = 16'384;
 
     /// The arguments tune the link to a running application. There is none, so they have no effect.
     explicit CMSExcel(int visible = 0, int alerts = 1, int newInstance = 1, int retries = 1, int retryDelay = 50);

@@ -10,6 +10,8 @@
 #include <deque>
 
 namespace zyr::xl {
+static_assert(kSheetColumns == office::kXlsLimits.columns);
+
 namespace {
 
 using office::kPointsPerPixel;

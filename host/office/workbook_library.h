@@ -20,6 +20,9 @@ namespace zyr::xl {
 /// A value of Book::colorPack.
 using Color = COLORREF;
 
+/// Of every sheet.
+inline constexpr int kSheetColumns = 256;
+
 enum class AlignH { General = 0, Left = 1, Center = 2, Right = 3, Fill = 4, Justify = 5, Distributed = 7 };
 enum class AlignV { Top = 0, Center = 1, Bottom = 2 };
 enum class BorderStyle { None = 0, Thin = 1, Medium = 2, Dashed = 3, Dotted = 4 };

@@ -61,6 +61,16 @@ TEST_F(ConvertedWorkbook, EveryChapterIsASheetOfHeadingsAndLines)
                   {"AddedNewWorkSheet!C2", "AddedNewWorkSheet"}});
 }
 
+TEST_F(ConvertedWorkbook, ATabBeyondTheSheetStopsAtItsLastColumn)
+{
+    // 15000 and 1000000 page units are 275 and 18337 columns; the line that follows the first starts at column E.
+    Units() = {Plain(L"Load 15000\tDead 200\tWind"), Plain(L"Load 1000000\tDead 200\tWind")};
+    ExpectFacts(Read(ReportToLibXL),
+                {{"T!C5", "Load"}, {"T!IV5", "Dead Wind"}, {"T!E6", "Load"}, {"T!IV6", "Dead Wind"}});
+    ExpectFacts(Read(ReportToXls),
+                {{"T!C5", "Load"}, {"T!JR5", "Dead"}, {"T!JU5", "Wind"}, {"T!E6", "Load"}, {"T!XFD6", "Dead Wind"}});
+}
+
 TEST_F(ConvertedWorkbook, EqualsSignsGetCellsUnlessThereIsAnEquationEditor)
 {
     Units() = {Numbered(L"Ratio = M_u$ =", kRed), Plain(L"+A_1$"), Plain(L"red", kRed)};

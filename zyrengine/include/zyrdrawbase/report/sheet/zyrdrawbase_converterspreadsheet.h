@@ -93,6 +93,8 @@ protected:
     virtual CellText ConvertCellText(CString text) const = 0;
     virtual int ColumnsOf(const CellText& cell) const = 0;
     virtual bool SplitsAtEquals() const = 0;
+    /// The last column of the file format's sheet, beyond which nothing may be written.
+    virtual int GetLastSheetColumn() const = 0;
 
     // What the writers share
 
@@ -105,7 +107,7 @@ protected:
     CellText ConvertMarkup(CString text, const zyr::MarkupDialect& dialect,
                            std::initializer_list<std::pair<LPCWSTR, LPCWSTR>> tidy) const;
     /// Spreads the text over rows at its line breaks, and over columns at its tabs and "=" signs. The cursor ends on
-    /// its last row, at the column of its last tab.
+    /// its last row, at the column of its last tab. Pieces that a tab takes to the sheet's last column share its cell.
     void WriteText(const CString& text, const CellWriter& write);
     /// The line for a cell that has no room to spread: its tab pieces joined by a space, without their stops.
     static CString WithoutTabs(CString line);
@@ -113,6 +115,7 @@ protected:
     void WriteTableRows(const ZYRDRAW_TABLE& table, const CArray<int>& grid);
     void WriteSpacerRow();
     void MoveDown(int rows = 1);
+    /// Never beyond the sheet's last column.
     void MoveRight(int columns);
 
     int m_row = 1;

@@ -37,6 +37,7 @@ private:
     int RowsOfMissingPicture() const override { return 1; }
     int ColumnsOf(const CellText& cell) const override;
     bool SplitsAtEquals() const override { return !m_usesEquationEditor; }
+    int GetLastSheetColumn() const override { return CMSExcel::kSheetColumns - 1; }
 
     static CString GetTableSheetName() { return L"xlsTableSheet"; }
     CString GetStyleName(StyleKind kind) const;

@@ -91,7 +91,7 @@ void CZyrDrawBase_ConverterSpreadsheet::MoveDown(int rows)
 
 void CZyrDrawBase_ConverterSpreadsheet::MoveRight(int columns)
 {
-    m_column += std::clamp(columns, 0, kBeyondEverySheet - m_column);
+    m_column += std::clamp(columns, 0, std::max(GetLastSheetColumn() - m_column, 0));
 }
 
 void CZyrDrawBase_ConverterSpreadsheet::ResetCursor()
@@ -207,8 +207,12 @@ void CZyrDrawBase_ConverterSpreadsheet::WriteTabText(CString line, const CellWri
     }
     m_column = std::min(m_column, std::max(room, kBulletColumn + 1));
 
-    const CStringArray pieces = SplitText(line, L"\t");
+    CStringArray pieces = SplitText(line, L"\t");
     for (int i = 0; i < pieces.GetSize(); ++i) {
+        if (m_column >= GetLastSheetColumn()) {
+            pieces.RemoveAt(0, i);
+            return WriteAlignedText(Join(pieces, L" "), write);
+        }
         WriteAlignedText(pieces[i], write);
         if (moves.IsValidIndex(i))
             MoveRight(moves[i]);
@@ -217,7 +221,7 @@ void CZyrDrawBase_ConverterSpreadsheet::WriteTabText(CString line, const CellWri
 
 void CZyrDrawBase_ConverterSpreadsheet::WriteAlignedText(const CString& piece, const CellWriter& write)
 {
-    if (!SplitsAtEquals() || !Contains(piece, L"="))
+    if (!SplitsAtEquals() || !Contains(piece, L"=") || m_column >= GetLastSheetColumn())
         return write(ConvertCellText(piece));
 
     const CSheetRowColSaver cursor(m_row, m_column);

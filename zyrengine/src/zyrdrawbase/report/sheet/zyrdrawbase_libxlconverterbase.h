@@ -69,6 +69,7 @@ private:
     CellText ConvertCellText(CString text) const override;
     int ColumnsOf(const CellText& cell) const override { return GetTextColumns(cell.text); }
     bool SplitsAtEquals() const override { return true; }
+    int GetLastSheetColumn() const override { return zyr::xl::kSheetColumns - 1; }
 
     void WriteFraction(const ZYR_FRACTION_DATA& piece, const ZYRDRAW_TEXT_UNIT& unit);
     void WriteMergedCell(int row, int first, int last, const CString& line, const LIBXL_FORMAT_INFO& info);
