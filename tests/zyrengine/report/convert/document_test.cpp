@@ -8,6 +8,7 @@ namespace {
 
 using namespace zyr;
 using namespace zyr::test;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -67,13 +68,55 @@ TEST_F(ConvertedDocument, OnlyMarkupBecomesAField)
 {
     Units() = {Plain(L"EQ X = y ="), Plain(L"forcebrace@\\rtf <a>& ## 설계 *** NG ***"), Plain(L"M = P over$ A_g$"),
                Plain(L"forcebrace@EQ Sub(x,i)"), Plain(L"$$ 300\ta")};
-    const OfficeFacts texts{{"p3", "EQ X = y = "}, {"p3.fields", ""}, {"p4", "\\rtf <a>& ## 설계 *** NG ***"}};
+    const OfficeFacts texts{{"p3", "EQ X = y = "},
+                            {"p3.fields", ""},
+                            {"p4", "\\rtf <a>& ## 설계 *** NG ***"},
+                            {"p6", "EQ Sub(x,i)"},
+                            {"p6.fields", ""}};
     ExpectFacts(Read(ReportToRtf), texts);
 
     const OfficeFacts facts = Read();
     ExpectFacts(facts, texts);
-    ExpectFacts(facts, {{"p5", "M = P/A_{g}"}, {"p6", "x_{i}"}, {"p7", "\ta"}});
+    ExpectFacts(facts, {{"p5", "M = P/A_{g}"}, {"p7", "\ta"}});
     EXPECT_THAT(facts.at("p5.fields"), HasSubstr("EQ \\F("));
+}
+
+TEST_F(ConvertedDocument, TheHostsTextShowsAsWrittenInAndOutOfFields)
+{
+    Units() = {Plain(L"EQ Sub(M,u)"),     Plain(L"EQ \\R(2)"),   Plain(L"EQ \\O(X,Y)"),
+               Plain(L"x = EQ Sub(M,u)"), Plain(L"\\R(2) M_u$"), Plain(L"{a, b} over$ c")};
+    const OfficeFacts facts = Read();
+    ExpectFacts(facts, {{"p3", "EQ Sub( M,u )"},
+                        {"p3.fields", ""},
+                        {"p4", "EQ \\R( 2 )"},
+                        {"p4.fields", ""},
+                        {"p5", "EQ \\O( X,Y )"},
+                        {"p5.fields", ""},
+                        {"p6", "x = EQ Sub( M,u )"},
+                        {"p6.fields", ""},
+                        {"p7", "\\R(2) M_{u}"},
+                        {"p7.fields", "EQ \\\\R(2) M\\s\\do2(u)"},
+                        {"p8", "(a, b)/c"}});
+    for (const int device : {ReportToDoc, ReportToRtf}) {
+        EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
+                    ElementsAre(AllOf(HasSubstr("EQ Sub( M,u ) 3. EQ \\R( 2 ) 4. EQ \\O( X,Y ) 5. x = EQ Sub( M,u )"),
+                                      HasSubstr("\\R(2) Mu"), HasSubstr("(a, b)/c"))))
+            << device;
+    }
+}
+
+TEST_F(ConvertedDocument, OnlyTheGapAfterATableIsOnePointHigh)
+{
+    Units() = {TableUnit(Table({1500}, {{L"a"}})), Plain(L"after"), OpenTable(), Plain(L"open")};
+    const OfficeFacts lines{
+        {"p3.style", "TavikStyle_Table Gap"}, {"p4", "after"}, {"p4.style", "TavikStyle_Body Text"}};
+    // The RTF writer leaves no paragraph after a table that the next might join.
+    const OfficeFacts rtf = Read(ReportToRtf);
+    ExpectFacts(rtf, lines);
+    ExpectFacts(rtf, {{"p5", "open"}, {"p5.style", "TavikStyle_Body Text"}});
+    const OfficeFacts docx = Read();
+    ExpectFacts(docx, lines);
+    ExpectFacts(docx, {{"p5.style", "TavikStyle_Table Gap"}, {"p6", "open"}, {"p6.style", "TavikStyle_Body Text"}});
 }
 
 TEST_F(ConvertedDocument, CellsStayInTheirColumns)

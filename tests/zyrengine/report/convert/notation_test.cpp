@@ -99,8 +99,13 @@ TEST_F(Notation, EquationFields)
         {L"P_n,max$ x^2$", L"EQ Sub(P,n.max) xSup(, 2)"},
         {L"max(1 + a over$ b) (c)", L"EQ max( 1 + \\F( a, b ) ) \\b\\bc( c )"},
         {L"(1 + a over$ b", L"EQ ( 1 + \\F( a, b )"},
-        {L"{a_{f(x)}$} over$ b", L"EQ \\F( Sub(a,f( x )) , b )"},
-        {L"forcebrace@Sup(Sub(x,i), 2)$", L"EQ Sub(x,i)Sup(, 2)"},
+        {L"{a_{f(x)}$} over$ b", L"EQ \\F( Sub(a,f\\( x \\)) , b )"},
+        // The host's own backslashes, commas and parentheses are escaped; only the markup makes syntax.
+        {L"x_{(1}$ + sqrt$ {a, b} + {1,5} over$ 2", L"EQ Sub(x,\\( 1) + \\R( a\\, b ) + \\F( 1\\,5, 2 )"},
+        {L"\\R(2) M_u$", L"EQ \\\\R( 2 ) Sub(M,u)"},
+        {L"forcebrace@Sup(Sub(x,i), 2)$", L"EQ Sup\\(Sub\\(x\\,i\\)\\, 2\\)"},
+        {L"{sqrt$ f} over$ 6 b", L"EQ \\F( \\R( f ) , 6 ) b"},
+        {L"$$ Sub(M,u)", L"EQ Sub\\(M\\,u\\)"},
         {L"*** NG ``` a\u201Ab", L"*** NG ``` a,b"},
         {L"***$ a\u201Ab", L"EQ *** a\\,b"},
     };
@@ -109,6 +114,7 @@ TEST_F(Notation, EquationFields)
 
     SetRegistryValue(L"HKEY_CURRENT_USER\\Control Panel\\International", L"sList", L" ; ");
     EXPECT_EQ(ForDocument(L"P over$ rtn3$ A"), L"EQ \\F( P; \\R( 3; A ) )");
+    EXPECT_EQ(ForDocument(L"{a;b, c} over$ d"), L"EQ \\F( a\\;b\\, c; d )");
 }
 
 TEST_F(Notation, NoMarkupIsTooBrokenToConvert)

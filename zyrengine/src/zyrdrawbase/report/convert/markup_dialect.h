@@ -66,6 +66,8 @@ struct MarkupDialect {
     bool needsRadicandEnd = false;
     /// Otherwise a radicand without braces ends at the space that was put inside its parenthesis.
     bool keepsRadicandWhole = true;
+    /// The characters that end a radicand without braces.
+    LPCWSTR radicandEnds = L" ,";
 };
 
 } // namespace zyr

@@ -40,20 +40,20 @@ CStringArray InlinePieces(const CArray<ZYR_FRACTION_DATA>& pieces, const CString
 }
 
 /// AddBracketSpaces cuts a word such as "(a+b)^2$" apart. This gives an operand the rest of its word back.
-MarkupOperand WithWholeWord(MarkupOperand operand)
+MarkupOperand WithWholeWord(MarkupOperand operand, LPCWSTR wordEnds = L" ,")
 {
     while (operand.text.View().ends_with(L'(')) {
         const int close = Toolkit::FindMatchingParenthesis(L'(' + operand.rest) - 1;
         if (close < 0)
             break;
-        const int end = close + (operand.rest.Mid(close) + L' ').FindOneOf(L" ,");
+        const int end = close + (operand.rest.Mid(close) + L' ').FindOneOf(wordEnds);
         operand = {operand.text + L' ' + operand.rest.Left(end), operand.rest.Mid(end)};
     }
     return operand;
 }
 
 /// Of the text after a root's keyword; empty when it cannot be told.
-MarkupOperand GetRadicand(CString text, bool needsEnd)
+MarkupOperand GetRadicand(CString text, const MarkupDialect& dialect)
 {
     if (Contains(text, L"{") != Contains(text, L"}"))
         return {};
@@ -61,18 +61,18 @@ MarkupOperand GetRadicand(CString text, bool needsEnd)
         const int close = text.Find(L'}');
         return {text.Mid(1, close - 1).Trim(), text.Mid(close + 1)};
     }
-    if (const int end = text.FindOneOf(L" ,"); end >= 0)
+    if (const int end = text.FindOneOf(dialect.radicandEnds); end >= 0)
         return {text.Left(end).Trim(), text.Mid(end)};
-    return {needsEnd ? CString() : text.Trim()};
+    return {dialect.needsRadicandEnd ? CString() : text.Trim()};
 }
 
 void ConvertRoots(CString& text, LPCWSTR keyword, const CString& format, const MarkupDialect& dialect)
 {
     for (int pass = 0; pass < kMaxMarkupPasses && Contains(text, keyword); ++pass) {
         const auto [before, after] = CutAt(text, keyword);
-        MarkupOperand radicand = GetRadicand(after, dialect.needsRadicandEnd);
+        MarkupOperand radicand = GetRadicand(after, dialect);
         if (dialect.keepsRadicandWhole)
-            radicand = WithWholeWord(radicand);
+            radicand = WithWholeWord(radicand, dialect.radicandEnds);
         if (radicand.text.IsEmpty() || Contains(radicand.text, keyword))
             return;
         text = Spliced(before, Format(format, radicand.text), radicand.rest);

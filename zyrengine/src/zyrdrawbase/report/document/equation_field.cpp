@@ -12,15 +12,13 @@ namespace {
 // Noncharacters, which keep the parentheses within a script from growing with a fraction.
 constexpr wchar_t kScriptOpen = L'\uFDD2';
 constexpr wchar_t kScriptClose = L'\uFDD3';
+// The host's own characters that the field's syntax would read, and the separator of a construct's elements.
+constexpr wchar_t kHostBackslash = L'\uFDD4';
+constexpr wchar_t kHostOpen = L'\uFDD5';
+constexpr wchar_t kHostClose = L'\uFDD6';
+constexpr wchar_t kElementSeparator = L'\uFDD7';
 
 constexpr std::wstring_view kWordsWithOwnParentheses[] = {L"Sub", L"Sup", L"min", L"max", L"\\R", L"\\F"};
-
-CString ListSeparator()
-{
-    CString separator;
-    CRegistry::GetProfileStringW(L"HKEY_CURRENT_USER\\Control Panel\\International", L"sList", separator);
-    return separator.Trim().IsEmpty() ? CString(L",") : separator;
-}
 
 void AdjustSuperscript(ScriptParts& parts)
 {
@@ -49,8 +47,8 @@ void UnnestScripts(CString& text)
 {
     const CString superscript = L"Sup(";
     const int start = text.Find(superscript + L"Sub(");
-    const int firstComma = start < 0 ? -1 : text.Find(L',', start);
-    const int secondComma = firstComma < 0 ? -1 : text.Find(L',', firstComma + 1);
+    const int firstComma = start < 0 ? -1 : text.Find(kElementSeparator, start);
+    const int secondComma = firstComma < 0 ? -1 : text.Find(kElementSeparator, firstComma + 1);
     if (secondComma < 0)
         return;
     text.Insert(secondComma, superscript);
@@ -80,31 +78,71 @@ CString WithTallParentheses(const CString& text)
 
 MarkupDialect EquationFieldDialect()
 {
-    CString separator = ListSeparator();
-    separator.Replace(L"%", L"%%");
+    const CString separator(kElementSeparator);
     return {
         .fraction = L"\\F( %s" + separator + L" %s )",
         .squareRoot = L"\\R( %s )",
         .cubeRoot = L"\\R( 3" + separator + L" %s )",
-        .subscript = {.format = L"Sub(%s,%s)", .adjust = AdjustSubscript},
-        .superscript = {.format = L"%sSup(, %s)", .adjust = AdjustSuperscript},
+        .subscript = {.format = L"Sub(%s" + separator + L"%s)", .adjust = AdjustSubscript},
+        .superscript = {.format = L"%sSup(" + separator + L" %s)", .adjust = AdjustSuperscript},
         .needsRadicandEnd = true,
+        .radicandEnds = L" ,\uFDD7",
     };
 }
 
-CString MakeEquationField(CString text)
+CString FieldListSeparator()
+{
+    CString separator;
+    CRegistry::GetProfileStringW(L"HKEY_CURRENT_USER\\Control Panel\\International", L"sList", separator);
+    return separator.Trim().IsEmpty() ? CString(L",") : separator;
+}
+
+void ProtectHostText(CString& text)
+{
+    std::wstring protectedText(text.View());
+    std::ranges::replace(protectedText, L'\\', kHostBackslash);
+    for (const std::wstring_view word : {L"Sub(", L"Sup("}) {
+        for (std::size_t start = protectedText.find(word); start != std::wstring::npos;
+             start = protectedText.find(word, start + 1)) {
+            const std::size_t open = start + word.size() - 1;
+            protectedText[open] = kHostOpen;
+            int depth = 1;
+            for (std::size_t i = open + 1; i < protectedText.size() && depth > 0; ++i) {
+                depth += protectedText[i] == L'(' ? 1 : protectedText[i] == L')' ? -1 : 0;
+                if (depth == 0)
+                    protectedText[i] = kHostClose;
+            }
+        }
+    }
+    text = CString(protectedText);
+}
+
+void ResolveHostText(CString& text)
+{
+    text.Replace(kHostBackslash, L'\\');
+    text.Replace(kHostOpen, L'(');
+    text.Replace(kHostClose, L')');
+}
+
+CString MakeEquationField(CString text, const CString& separator)
 {
     UnnestScripts(text);
     if (Contains(text, L"\\F") && IsBalanced(text))
         text = WithTallParentheses(text);
-    text.Replace(kScriptOpen, L'(');
-    text.Replace(kScriptClose, L')');
-    return kFieldPrefix + text;
-}
 
-bool HasFieldSyntax(const CString& text)
-{
-    return Contains(text, L"\\") || Contains(text, L"Sub(") || Contains(text, L"Sup(");
+    // What is left of these is the host's, and shows as it stands.
+    text.Replace(L",", L"\\,");
+    if (separator.GetLength() == 1 && separator != L"," && separator != L"\\")
+        text.Replace(separator, L"\\" + separator);
+    const std::pair<wchar_t, LPCWSTR> hostCharacters[] = {{kHostBackslash, L"\\\\"},
+                                                          {kHostOpen, L"\\("},
+                                                          {kHostClose, L"\\)"},
+                                                          {kScriptOpen, L"\\("},
+                                                          {kScriptClose, L"\\)"}};
+    for (const auto& [character, escaped] : hostCharacters)
+        text.Replace(CString(character), escaped);
+    text.Replace(CString(kElementSeparator), separator);
+    return kFieldPrefix + text;
 }
 
 } // namespace zyr

@@ -42,7 +42,7 @@ CString ProgramName(int product)
 
 CZyrDrawBase_DocConverterBase::CZyrDrawBase_DocConverterBase(const CReportOpt* options)
     : CZyrDrawBase_ConverterBase(options, {.refusesNegativeIndex = true, .magnification = kFigureMagnification}),
-      m_fieldDialect(EquationFieldDialect())
+      m_fieldDialect(EquationFieldDialect()), m_fieldSeparator(FieldListSeparator())
 {
 }
 
@@ -111,14 +111,26 @@ void CZyrDrawBase_DocConverterBase::FinishChapter(const ZYRDRAW_TEXT_PAGE& page)
         m_pWord->InsertBreak(CWordBase::kPageBreak);
 }
 
+void CZyrDrawBase_DocConverterBase::ApplyStyle(const CString& name)
+{
+    m_isAtTableGap = false;
+    m_pWord->ApplyStyle(name);
+}
+
 void CZyrDrawBase_DocConverterBase::ApplyReportStyle(const CString& shortName)
 {
-    m_pWord->ApplyStyle(kReportStylePrefix + shortName);
+    ApplyStyle(kReportStylePrefix + shortName);
+}
+
+void CZyrDrawBase_DocConverterBase::LeaveTableGap()
+{
+    if (m_isAtTableGap)
+        ApplyReportStyle(L"Body Text");
 }
 
 void CZyrDrawBase_DocConverterBase::WriteChapterTitle(const CString& title)
 {
-    m_pWord->ApplyStyle(m_styles.chapter);
+    ApplyStyle(m_styles.chapter);
     WriteLine(title);
 }
 
@@ -132,7 +144,7 @@ void CZyrDrawBase_DocConverterBase::WriteListLine(const ZYRDRAW_TEXT_UNIT& unit,
 {
     if (IsBlankText(unit.strText))
         return WriteBlankLine();
-    m_pWord->ApplyStyle(style);
+    ApplyStyle(style);
     if (unit.clrText != 0)
         m_pWord->SetColor(unit.clrText);
     WriteLine(unit.strText);
@@ -140,6 +152,7 @@ void CZyrDrawBase_DocConverterBase::WriteListLine(const ZYRDRAW_TEXT_UNIT& unit,
 
 void CZyrDrawBase_DocConverterBase::ConvertText(const ZYRDRAW_TEXT_UNIT& unit)
 {
+    LeaveTableGap();
     if (IsBlankText(unit.strText))
         WriteBlankLine();
     else
@@ -204,8 +217,8 @@ void CZyrDrawBase_DocConverterBase::WriteEquationOrText(const CString& piece)
     // Markup that leaves nothing, such as a half space alone, would show as the field's keyword.
     if (hasMarkup && text == kFieldPrefix)
         return;
-    // In one call, the writer would take the load case "EQ X" for a field.
-    if (!hasMarkup && !HasFieldSyntax(text) && text.View().starts_with(kFieldPrefix)) {
+    // In one call, the writer would take the host's "EQ X" for a field.
+    if (!hasMarkup && text.View().starts_with(kFieldPrefix)) {
         m_pWord->WriteString(text.Left(1));
         text.Delete(0);
     }
@@ -214,10 +227,15 @@ void CZyrDrawBase_DocConverterBase::WriteEquationOrText(const CString& piece)
 
 bool CZyrDrawBase_DocConverterBase::ConvertToEquation(CString& text) const
 {
+    const bool isProtected = Contains(text, L"$");
+    if (isProtected)
+        ProtectHostText(text);
     const bool isField = RewriteMarkup(text, m_fieldDialect);
     TrimLine(text);
     if (isField)
-        text = MakeEquationField(text);
+        text = MakeEquationField(text, m_fieldSeparator);
+    else if (isProtected)
+        ResolveHostText(text);
     FinishCommasAndBraces(text, isField);
     RemoveDoubleSpaces(text);
     if (m_pWord && m_pWord->IsRTF())
@@ -227,6 +245,7 @@ bool CZyrDrawBase_DocConverterBase::ConvertToEquation(CString& text) const
 
 void CZyrDrawBase_DocConverterBase::WriteFigure(const ReportPicture& picture)
 {
+    LeaveTableGap();
     if (picture.kind != TextUnitKind::Cluster)
         WriteBlankLine();
     WritePictureOrMessage(picture);
@@ -234,6 +253,7 @@ void CZyrDrawBase_DocConverterBase::WriteFigure(const ReportPicture& picture)
 
 void CZyrDrawBase_DocConverterBase::WriteMetaFile(const ReportPicture& picture, int previewNo)
 {
+    LeaveTableGap();
     if (IsFileExist(picture.path))
         InsertPictureFile(picture.path);
     else if (RequestPictureFile(picture, previewNo))

@@ -38,8 +38,11 @@ private:
     void WriteUserCompanyHeader();
     void WriteCompanyHeader();
 
+    void ApplyStyle(const CString& name);
     /// One of the styles that the host cannot rename.
     void ApplyReportStyle(const CString& shortName);
+    /// What follows a table's gap without a style of its own takes the style that the table was begun in.
+    void LeaveTableGap();
     void WriteListLine(const ZYRDRAW_TEXT_UNIT& unit, const CString& style);
     void WriteBlankLine();
     void WriteLine(const CString& text);
@@ -60,6 +63,8 @@ private:
     void WriteTableGap(bool endsParagraph);
 
     zyr::MarkupDialect m_fieldDialect;
+    CString m_fieldSeparator;
     zyr::DocumentStyles m_styles;
     std::unique_ptr<CWordBase> m_pWord;
+    bool m_isAtTableGap = false; ///< the paragraph at the cursor has the one-point style of a table's gap
 };
