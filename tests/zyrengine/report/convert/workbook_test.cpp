@@ -63,12 +63,20 @@ TEST_F(ConvertedWorkbook, EveryChapterIsASheetOfHeadingsAndLines)
 
 TEST_F(ConvertedWorkbook, ATabBeyondTheSheetStopsAtItsLastColumn)
 {
-    // 15000 and 1000000 page units are 275 and 18337 columns; the line that follows the first starts at column E.
-    Units() = {Plain(L"Load 15000\tDead 200\tWind"), Plain(L"Load 1000000\tDead 200\tWind")};
-    ExpectFacts(Read(ReportToLibXL),
-                {{"T!C5", "Load"}, {"T!IV5", "Dead Wind"}, {"T!E6", "Load"}, {"T!IV6", "Dead Wind"}});
+    // 13700, 15000 and 1000000 page units are 251, 275 and 18337 columns, and 200 are 3. The first line starts at
+    // column C, the others at E, since a line gives up its indent where a tab passes column 200.
+    Units() = {Plain(L"Load 13700\tM = 1 = 2"), Plain(L"Load 15000\tDead 200\tWind"),
+               Plain(L"Load 1000000\tDead 200\tWind")};
+    ExpectFacts(Read(ReportToLibXL), {{"T!C5", "Load"},
+                                      {"T!IT5", "M"},
+                                      {"T!IU5", "="},
+                                      {"T!IV5", "1 = 2"},
+                                      {"T!E6", "Load"},
+                                      {"T!IV6", "Dead Wind"},
+                                      {"T!E7", "Load"},
+                                      {"T!IV7", "Dead Wind"}});
     ExpectFacts(Read(ReportToXls),
-                {{"T!C5", "Load"}, {"T!JR5", "Dead"}, {"T!JU5", "Wind"}, {"T!E6", "Load"}, {"T!XFD6", "Dead Wind"}});
+                {{"T!E6", "Load"}, {"T!JT6", "Dead"}, {"T!JW6", "Wind"}, {"T!E7", "Load"}, {"T!XFD7", "Dead Wind"}});
 }
 
 TEST_F(ConvertedWorkbook, EqualsSignsGetCellsUnlessThereIsAnEquationEditor)

@@ -225,15 +225,24 @@ void CZyrDrawBase_ConverterSpreadsheet::WriteAlignedText(const CString& piece, c
         return write(ConvertCellText(piece));
 
     const CSheetRowColSaver cursor(m_row, m_column);
-    const CStringArray sides = SplitAtEquals(piece);
+    CStringArray sides = SplitAtEquals(piece);
+    // Where the sheet ends, its last cell holds the rest of the line.
+    const auto writeRest = [&](int first, const CString& start) {
+        sides.RemoveAt(0, first);
+        write(ConvertCellText(start + Join(sides, L" = ")));
+    };
     for (int i = 0; i < sides.GetSize(); ++i) {
+        if (m_column >= GetLastSheetColumn())
+            return writeRest(i, {});
         const CellText side = ConvertCellText(sides[i]);
         write(side);
-        if (i < sides.GetUpperBound()) {
-            MoveRight(ColumnsOf(side));
-            write({.text = L"=", .isEqualsSign = true});
-            MoveRight(1);
-        }
+        if (i == sides.GetUpperBound())
+            break;
+        MoveRight(ColumnsOf(side));
+        if (m_column >= GetLastSheetColumn())
+            return writeRest(i + 1, L"= ");
+        write({.text = L"=", .isEqualsSign = true});
+        MoveRight(1);
     }
 }
 
