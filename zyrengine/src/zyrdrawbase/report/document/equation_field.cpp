@@ -17,6 +17,7 @@ constexpr wchar_t kHostBackslash = L'\uFDD4';
 constexpr wchar_t kHostOpen = L'\uFDD5';
 constexpr wchar_t kHostClose = L'\uFDD6';
 constexpr wchar_t kElementSeparator = L'\uFDD7';
+constexpr wchar_t kRadicandEnds[] = {L' ', L',', kElementSeparator, L'\0'};
 
 constexpr std::wstring_view kWordsWithOwnParentheses[] = {L"Sub", L"Sup", L"min", L"max", L"\\R", L"\\F"};
 
@@ -86,7 +87,7 @@ MarkupDialect EquationFieldDialect()
         .subscript = {.format = L"Sub(%s" + separator + L"%s)", .adjust = AdjustSubscript},
         .superscript = {.format = L"%sSup(" + separator + L" %s)", .adjust = AdjustSuperscript},
         .needsRadicandEnd = true,
-        .radicandEnds = L" ,\uFDD7",
+        .radicandEnds = kRadicandEnds,
     };
 }
 
@@ -115,13 +116,6 @@ void ProtectHostText(CString& text)
         }
     }
     text = CString(protectedText);
-}
-
-void ResolveHostText(CString& text)
-{
-    text.Replace(kHostBackslash, L'\\');
-    text.Replace(kHostOpen, L'(');
-    text.Replace(kHostClose, L')');
 }
 
 CString MakeEquationField(CString text, const CString& separator)

@@ -227,15 +227,13 @@ void CZyrDrawBase_DocConverterBase::WriteEquationOrText(const CString& piece)
 
 bool CZyrDrawBase_DocConverterBase::ConvertToEquation(CString& text) const
 {
-    const bool isProtected = Contains(text, L"$");
-    if (isProtected)
+    // A line with markup becomes a field.
+    if (Contains(text, L"$"))
         ProtectHostText(text);
     const bool isField = RewriteMarkup(text, m_fieldDialect);
     TrimLine(text);
     if (isField)
         text = MakeEquationField(text, m_fieldSeparator);
-    else if (isProtected)
-        ResolveHostText(text);
     FinishCommasAndBraces(text, isField);
     RemoveDoubleSpaces(text);
     if (m_pWord && m_pWord->IsRTF())
