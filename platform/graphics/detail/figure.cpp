@@ -173,6 +173,13 @@ Box Inflated(const Box& box, double margin)
     return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
+Box StrokedOutline(const Box& box)
+{
+    const double left = box.left + 0.5;
+    const double top = box.top + 0.5;
+    return {left, top, std::max(box.right - 0.5, left), std::max(box.bottom - 0.5, top)};
+}
+
 bool Contains(const Box& outer, const Box& inner)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&

@@ -43,12 +43,13 @@ void FigureSurface::Draw(const page::Polygon& polygon)
 
 void FigureSurface::Draw(const page::Rectangle& rectangle)
 {
-    DrawFigure({Corners(rectangle.box), true}, rectangle.stroke, rectangle.fill);
+    const page::Box box = rectangle.stroke ? StrokedOutline(rectangle.box) : rectangle.box;
+    DrawFigure({Corners(box), true}, rectangle.stroke, rectangle.fill);
 }
 
 void FigureSurface::Draw(const page::Ellipse& ellipse)
 {
-    const page::Box& box = ellipse.box;
+    const page::Box box = ellipse.stroke ? StrokedOutline(ellipse.box) : ellipse.box;
     DrawCurve({box.Center(), box.Width() / 2, box.Height() / 2, 0, 360}, true, ellipse.stroke, ellipse.fill);
 }
 

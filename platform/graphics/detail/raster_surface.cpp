@@ -40,6 +40,13 @@ std::vector<Point> Snapped(std::vector<Point> points, double offset)
     return points;
 }
 
+/// The pixels that the outline of a stroked box of whole pixels runs through, each named by its top-left corner.
+page::Box OuterPixels(const page::Box& box)
+{
+    const page::Box outline = StrokedOutline(box);
+    return {outline.left - 0.5, outline.top - 0.5, outline.right - 0.5, outline.bottom - 0.5};
+}
+
 /// Half a pixel along the segment's longer axis.
 Point HalfStep(Point from, Point to)
 {
@@ -98,8 +105,7 @@ void RasterSurface::Draw(const page::Rectangle& rectangle)
 {
     page::Box box = Snapped(rectangle.box);
     if (rectangle.stroke) {
-        box.right = std::max(box.right - 1, box.left);
-        box.bottom = std::max(box.bottom - 1, box.top);
+        box = OuterPixels(box);
         if (Snapped(*rectangle.stroke).width == 1 && rectangle.stroke->style == PS_SOLID &&
             (box.Width() == 0 || box.Height() == 0)) {
             const page::Box pixels{box.left, box.top, box.right + 1, box.bottom + 1};
@@ -117,7 +123,7 @@ void RasterSurface::Draw(const page::Ellipse& ellipse)
     } else if (std::min(ellipse.box.Width(), ellipse.box.Height()) <= 1) {
         Draw(page::Rectangle{ellipse.box, ellipse.stroke, ellipse.fill});
     } else {
-        CairoSurface::Draw(page::Ellipse{Inflated(ellipse.box, -0.5), Snapped(*ellipse.stroke), ellipse.fill});
+        CairoSurface::Draw(page::Ellipse{ellipse.box, Snapped(*ellipse.stroke), ellipse.fill});
     }
 }
 

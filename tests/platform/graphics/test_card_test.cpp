@@ -1,4 +1,4 @@
-// The test card looks the same on every output, as other programs show it.
+// The test card, and the outlines of boxes, look the same on every output as other programs show them.
 
 #include "graphics/metafile.h"
 #include "graphics/printer.h"
@@ -103,6 +103,66 @@ TEST_F(TestCard, PrintedPages)
     EXPECT_THAT(RunProgram({"pdftotext", pdf, "-"}), HasSubstr("철근 콘크리트 기둥"));
     EXPECT_LE(StrayPixels(RenderPdfPage(pdf, 1, kTestCardSize)), kTolerance);
     EXPECT_LE(StrayPixels(RenderPdfPage(pdf, 2, kTestCardSize)), kTolerance);
+}
+
+/// Where the ink of a line crossing an area lies, weighted by how dark each pixel is: its centre line, in pixels.
+std::pair<double, double> InkCentre(const CBitmap& picture, const CRect& area)
+{
+    double ink = 0;
+    double x = 0;
+    double y = 0;
+    for (int row = area.top; row < area.bottom; ++row) {
+        for (int column = area.left; column < area.right; ++column) {
+            const double darkness = 1 - GetGValue(picture.GetPixel(column, row)) / 255.0;
+            ink += darkness;
+            x += darkness * (column + 0.5);
+            y += darkness * (row + 0.5);
+        }
+    }
+    return {x / ink, y / ink};
+}
+
+TEST(StrokedBoxes, LeaveOutTheirRightAndBottomPixelsOnEveryOutput)
+{
+    // A pen of one pixel covers the outer pixels of each box, so its line runs half a pixel inside the box: at 2.5 and
+    // 17.5 across the rectangle, and at 22.5, 37.5, 2.5 and 21.5 round the ellipse. Outlines drawn on the box itself
+    // would be half a pixel further out, and one pixel larger.
+    const CSize size(40, 24);
+    const auto draw = [](CDC& dc) {
+        dc.Rectangle(2, 2, 18, 12);
+        dc.Ellipse(22, 2, 38, 22);
+    };
+    const std::pair<CRect, std::pair<double, double>> edges[] = {
+        {{0, 6, 6, 8}, {2.5, 7}},     {{14, 6, 20, 8}, {17.5, 7}},    {{8, 0, 12, 6}, {10, 2.5}},
+        {{8, 8, 12, 14}, {10, 11.5}}, {{20, 11, 27, 13}, {22.5, 12}}, {{33, 11, 40, 13}, {37.5, 12}},
+        {{29, 0, 31, 6}, {30, 2.5}},  {{29, 18, 31, 24}, {30, 21.5}},
+    };
+
+    const ScratchFolder folder;
+    BitmapDC raster(size.cx, size.cy);
+    draw(raster);
+    CMetaFileDC metafile;
+    metafile.CreateEnhanced(nullptr, Wide(folder / "boxes.emf"), CRect(0, 0, 35 * size.cx, 35 * size.cy), L"Boxes");
+    draw(metafile);
+    ASSERT_TRUE(metafile.CloseEnhanced());
+    PrinterDC printer;
+    printer.StartDoc(Wide(folder / "boxes.pdf"));
+    printer.StartPage();
+    draw(printer);
+    ASSERT_GE(printer.EndDoc(), 0);
+
+    const std::pair<const char*, CBitmap> pictures[] = {
+        {"raster", raster.Bitmap()},
+        {"metafile", RenderWithLibreOffice(folder / "boxes.emf", size)},
+        {"page", RenderPdfPage(folder / "boxes.pdf", 1, size)},
+    };
+    for (const auto& [output, picture] : pictures) {
+        for (const auto& [area, centre] : edges) {
+            const auto [x, y] = InkCentre(picture, area);
+            EXPECT_NEAR(x, centre.first, 0.25) << output << " " << area.left << "," << area.top;
+            EXPECT_NEAR(y, centre.second, 0.25) << output << " " << area.left << "," << area.top;
+        }
+    }
 }
 
 } // namespace
