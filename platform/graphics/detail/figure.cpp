@@ -173,11 +173,12 @@ Box Inflated(const Box& box, double margin)
     return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
-Box StrokedOutline(const Box& box)
+Box StrokedOutline(const Box& box, double strokeWidth)
 {
-    const double left = box.left + 0.5;
-    const double top = box.top + 0.5;
-    return {left, top, std::max(box.right - 0.5, left), std::max(box.bottom - 0.5, top)};
+    const double inset = std::min(0.5, strokeWidth / 2);
+    const double left = box.left + inset;
+    const double top = box.top + inset;
+    return {left, top, std::max(box.right - inset, left), std::max(box.bottom - inset, top)};
 }
 
 bool Contains(const Box& outer, const Box& inner)

@@ -31,9 +31,9 @@ std::vector<page::Point> StripOfText(const page::Text& text, double top, double 
 std::vector<page::Point> Corners(const page::Box& box);
 page::Box BoxAround(std::span<const page::Point> points);
 page::Box Inflated(const page::Box& box, double margin);
-/// The line on which a box's outline is stroked: through the centres of its outer pixels, so that a pen one pixel wide
-/// covers the box and leaves out the pixels to its right and below it.
-page::Box StrokedOutline(const page::Box& box);
+/// The line on which the outline of a box is stroked: half a pixel inside it, or half the pen where the pen is thinner,
+/// so that a thin pen covers the box to its edges and leaves out the pixels to its right and below it.
+page::Box StrokedOutline(const page::Box& box, double strokeWidth);
 bool Contains(const page::Box& outer, const page::Box& inner);
 bool Overlap(const page::Box& a, const page::Box& b);
 

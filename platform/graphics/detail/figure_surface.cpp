@@ -43,13 +43,12 @@ void FigureSurface::Draw(const page::Polygon& polygon)
 
 void FigureSurface::Draw(const page::Rectangle& rectangle)
 {
-    const page::Box box = rectangle.stroke ? StrokedOutline(rectangle.box) : rectangle.box;
-    DrawFigure({Corners(box), true}, rectangle.stroke, rectangle.fill);
+    DrawFigure({Corners(OutlineOf(rectangle.box, rectangle.stroke)), true}, rectangle.stroke, rectangle.fill);
 }
 
 void FigureSurface::Draw(const page::Ellipse& ellipse)
 {
-    const page::Box box = ellipse.stroke ? StrokedOutline(ellipse.box) : ellipse.box;
+    const page::Box box = OutlineOf(ellipse.box, ellipse.stroke);
     DrawCurve({box.Center(), box.Width() / 2, box.Height() / 2, 0, 360}, true, ellipse.stroke, ellipse.fill);
 }
 
@@ -102,6 +101,11 @@ FigureSurface::OptionalStroke FigureSurface::Visible(OptionalStroke stroke) cons
     if (stroke)
         stroke->width = std::clamp(stroke->width, m_sheet.hairline, kMaxStrokeWidth);
     return stroke;
+}
+
+page::Box FigureSurface::OutlineOf(const page::Box& box, const OptionalStroke& stroke) const
+{
+    return stroke ? StrokedOutline(box, Visible(stroke)->width) : box;
 }
 
 void FigureSurface::DrawCurve(const page::Arc& arc, bool isClosed, const OptionalStroke& stroke, OptionalFill fill)

@@ -60,6 +60,8 @@ protected:
 
 private:
     OptionalStroke Visible(OptionalStroke stroke) const;
+    /// Where a closed shape with this box is filled and stroked.
+    page::Box OutlineOf(const page::Box& box, const OptionalStroke& stroke) const;
     void DrawCurve(const page::Arc& arc, bool isClosed, const OptionalStroke& stroke, OptionalFill fill);
     void FillClipped(const Figure& figure, COLORREF fill);
     void StrokeClipped(Figure figure, page::Stroke stroke);

@@ -40,10 +40,10 @@ std::vector<Point> Snapped(std::vector<Point> points, double offset)
     return points;
 }
 
-/// The pixels that the outline of a stroked box of whole pixels runs through, each named by its top-left corner.
-page::Box OuterPixels(const page::Box& box)
+/// The pixels that the outline of a box of whole pixels runs through, each named by its top-left corner.
+page::Box OuterPixels(const page::Box& box, const Stroke& stroke)
 {
-    const page::Box outline = StrokedOutline(box);
+    const page::Box outline = StrokedOutline(box, stroke.width);
     return {outline.left - 0.5, outline.top - 0.5, outline.right - 0.5, outline.bottom - 0.5};
 }
 
@@ -105,9 +105,9 @@ void RasterSurface::Draw(const page::Rectangle& rectangle)
 {
     page::Box box = Snapped(rectangle.box);
     if (rectangle.stroke) {
-        box = OuterPixels(box);
-        if (Snapped(*rectangle.stroke).width == 1 && rectangle.stroke->style == PS_SOLID &&
-            (box.Width() == 0 || box.Height() == 0)) {
+        const Stroke stroke = Snapped(*rectangle.stroke);
+        box = OuterPixels(box, stroke);
+        if (stroke.width == 1 && rectangle.stroke->style == PS_SOLID && (box.Width() == 0 || box.Height() == 0)) {
             const page::Box pixels{box.left, box.top, box.right + 1, box.bottom + 1};
             DrawFigure({Corners(pixels), true}, {}, rectangle.stroke->color);
             return;

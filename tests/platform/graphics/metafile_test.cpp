@@ -25,6 +25,7 @@ enum RecordType {
     CreateBrush = 39,
     DeleteObject = 40,
     FillPath = 62,
+    StrokeAndFillPath = 63,
     CreateFont = 82,
     TextOut = 84,
     ExtCreatePen = 95,
@@ -203,6 +204,34 @@ TEST(Metafile, FlatEndedArcsBecomeChordsThatKeepTheirEnds)
     for (int i = 1; i < 15; ++i) {
         const std::vector<int> point = Fields(chords, 28 + 8 * i, 2);
         EXPECT_NEAR(std::hypot(point[0] - 2000, point[1] - 2000), 1000, 1) << i;
+    }
+}
+
+TEST(Metafile, StrokedBoxesGoInByHalfAPixelOrHalfTheirPen)
+{
+    // Pixels are 35 units, so the outline goes in by 17.5 units. A pen of 0.01 inch, 25.4 units, is thinner than a
+    // pixel and goes in by half its width, and so does the thinnest line of 18 units.
+    struct Case {
+        int mode;
+        int penWidth;
+        CRect box;
+        std::vector<int> outline;
+    };
+    const Case cases[] = {
+        {MM_TEXT, 1, {10, 10, 30, 20}, {368, 368, 1033, 683}},
+        {MM_LOENGLISH, 1, {10, -10, 30, -20}, {267, 267, 749, 495}},
+        {MM_HIMETRIC, 0, {1000, -1000, 3000, -2000}, {1009, 1009, 2991, 1991}},
+    };
+    for (const Case& test : cases) {
+        CMetaFileDC dc;
+        dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
+        dc.SetMapMode(test.mode);
+        dc.SelectObject(CPen(PS_SOLID, test.penWidth, 0));
+        dc.Rectangle(test.box.left, test.box.top, test.box.right, test.box.bottom);
+        dc.Ellipse(test.box.left, test.box.top, test.box.right, test.box.bottom);
+        const zyr::Metafile metafile = dc.CloseEnhanced();
+        EXPECT_EQ(Fields(Records(metafile, Polygon).at(0), 8, 4), test.outline) << test.mode;
+        EXPECT_EQ(Fields(Records(metafile, StrokeAndFillPath).at(0), 8, 4), test.outline) << test.mode;
     }
 }
 
