@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""Scores how well other readers' pictures of our metafiles match our own pictures of the same drawings.
+
+Ink is a pixel that differs clearly from its picture's background, which is the picture's commonest colour. For each of
+two pictures, the share of its ink that lies within 2 px of the other's ink; the score is the smaller share, so 1.0 is
+the same picture, and a stroke that either side lacks or adds lowers it. Ink is counted at one strength and looked for
+in the other picture at half of it: a reader that spreads a thin line over two lighter pixels still draws that line.
+The pictures are scored twice, once counting only strong ink (strokes, text, hatches, dark fills) and once counting
+pale fills too, and the lower score counts: a missing pale fill would drown in the strong test, and a missing stroke on
+a fill in the pale one.
+
+Usage: readers_compare.py TABLE READER...
+TABLE has a line "NAME<tab>REFERENCE" for each sample; READER's picture of it is out/readers/READER/NAME.png. Prints,
+for each reader, how many samples reach 0.95 and the worst ten, writes every score into out/readers/scores.tsv, and
+exits with 1 when any score is below 0.95.
+"""
+
+import pathlib
+import sys
+
+import numpy
+from PIL import Image
+
+PASS = 0.95
+REACH = 2  # px
+STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255
+
+
+def load(path):
+    """The picture as rows of RGB, laid on white where it is transparent."""
+    with Image.open(path) as image:
+        image.load()
+        if image.mode in ("RGBA", "LA", "P", "PA"):
+            image = image.convert("RGBA")
+            white = Image.new("RGBA", image.size, (255, 255, 255, 255))
+            image = Image.alpha_composite(white, image)
+        return numpy.asarray(image.convert("RGB"), dtype=numpy.int16)
+
+
+def background(pixels):
+    sample = pixels[::3, ::3].astype(numpy.int32)  # every ninth pixel is plenty
+    packed = sample[..., 0] << 16 | sample[..., 1] << 8 | sample[..., 2]
+    colours, counts = numpy.unique(packed, return_counts=True)
+    commonest = int(colours[counts.argmax()])
+    return numpy.array([commonest >> 16, commonest >> 8 & 255, commonest & 255], dtype=numpy.int16)
+
+
+def ink(pixels, strength):
+    return (numpy.abs(pixels - background(pixels)) >= strength).any(axis=2)
+
+
+def near(mask):
+    """Each pixel that lies within REACH px of a set one: a dilation by a square, along rows and then columns."""
+    grown = mask.copy()
+    for shift in range(1, REACH + 1):
+        grown[shift:, :] |= mask[:-shift, :]
+        grown[:-shift, :] |= mask[shift:, :]
+    rows = grown.copy()
+    for shift in range(1, REACH + 1):
+        grown[:, shift:] |= rows[:, :-shift]
+        grown[:, :-shift] |= rows[:, shift:]
+    return grown
+
+
+def share(mask, other_near):
+    total = int(mask.sum())
+    return 1.0 if total == 0 else int((mask & other_near).sum()) / total
+
+
+class Inked:
+    """A picture's ink at each strength, counted and (at half the strength) looked for."""
+
+    def __init__(self, pixels):
+        self.shape = pixels.shape[:2]
+        self.counted = {strength: ink(pixels, strength) for strength in (STRONG, PALE)}
+        self.near = {strength: near(ink(pixels, strength // 2)) for strength in (STRONG, PALE)}
+
+    def resized(self, shape):
+        """The same ink on a canvas of another size."""
+        other = object.__new__(Inked)
+        other.shape = shape
+        other.counted = {strength: fit(mask, shape) for strength, mask in self.counted.items()}
+        other.near = {strength: fit(mask, shape) for strength, mask in self.near.items()}
+        return other
+
+    def score(self, other):
+        if other.shape != self.shape:
+            shape = (max(self.shape[0], other.shape[0]), max(self.shape[1], other.shape[1]))
+            return self.resized(shape).score(other.resized(shape))
+        lowest = 1.0
+        for strength in STRONG, PALE:
+            lowest = min(
+                lowest,
+                share(self.counted[strength], other.near[strength]),
+                share(other.counted[strength], self.near[strength]),
+            )
+        return lowest
+
+
+def fit(mask, shape):
+    """The mask at the top left of a larger canvas, which has no ink elsewhere."""
+    grown = numpy.zeros(shape, dtype=bool)
+    grown[: mask.shape[0], : mask.shape[1]] = mask
+    return grown
+
+
+def score(first, second):
+    return Inked(first).score(Inked(second))
+
+
+def main(table, readers):
+    out = pathlib.Path("out/readers")
+    samples = [line.split("\t") for line in pathlib.Path(table).read_text().splitlines() if line]
+    scores = {reader: {} for reader in readers}
+    for name, reference_path in samples:
+        reference = Inked(load(reference_path))
+        for reader in readers:
+            picture = out / reader / (name + ".png")
+            scores[reader][name] = reference.score(Inked(load(picture))) if picture.exists() else None
+
+    with open(out / "scores.tsv", "w") as table_file:
+        table_file.write("sample\t" + "\t".join(readers) + "\n")
+        for name, _ in samples:
+            row = [name] + ["missing" if scores[r][name] is None else f"{scores[r][name]:.4f}" for r in readers]
+            table_file.write("\t".join(row) + "\n")
+
+    failed = False
+    for reader in readers:
+        values = {name: value or 0.0 for name, value in scores[reader].items()}
+        passed = sum(value >= PASS for value in values.values())
+        failed |= passed < len(values)
+        print(f"{reader}: {passed} of {len(values)} at {PASS} or more")
+        for name, value in sorted(values.items(), key=lambda item: item[1])[:10]:
+            print(f"  {value:.3f}  {name}" + ("  (not rendered)" if scores[reader][name] is None else ""))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2:]))
