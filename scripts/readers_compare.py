@@ -15,12 +15,15 @@ for each reader, how many samples reach 0.95 and the worst ten, writes every sco
 exits with 1 when any score is below 0.95.
 """
 
+import multiprocessing
+import os
 import pathlib
 import sys
 
 import numpy
 from PIL import Image
 
+OUT = pathlib.Path("out/readers")
 PASS = 0.95
 REACH = 2  # px
 STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255
@@ -45,8 +48,9 @@ def background(pixels):
     return numpy.array([commonest >> 16, commonest >> 8 & 255, commonest & 255], dtype=numpy.int16)
 
 
-def ink(pixels, strength):
-    return (numpy.abs(pixels - background(pixels)) >= strength).any(axis=2)
+def strength(pixels):
+    """How far each pixel lies from the background, in the channel where it lies farthest."""
+    return numpy.abs(pixels - background(pixels)).max(axis=2)
 
 
 def near(mask):
@@ -72,15 +76,16 @@ class Inked:
 
     def __init__(self, pixels):
         self.shape = pixels.shape[:2]
-        self.counted = {strength: ink(pixels, strength) for strength in (STRONG, PALE)}
-        self.near = {strength: near(ink(pixels, strength // 2)) for strength in (STRONG, PALE)}
+        distance = strength(pixels)
+        self.counted = {least: distance >= least for least in (STRONG, PALE)}
+        self.near = {least: near(distance >= least // 2) for least in (STRONG, PALE)}
 
     def resized(self, shape):
         """The same ink on a canvas of another size."""
         other = object.__new__(Inked)
         other.shape = shape
-        other.counted = {strength: fit(mask, shape) for strength, mask in self.counted.items()}
-        other.near = {strength: fit(mask, shape) for strength, mask in self.near.items()}
+        other.counted = {least: fit(mask, shape) for least, mask in self.counted.items()}
+        other.near = {least: fit(mask, shape) for least, mask in self.near.items()}
         return other
 
     def score(self, other):
@@ -88,11 +93,11 @@ class Inked:
             shape = (max(self.shape[0], other.shape[0]), max(self.shape[1], other.shape[1]))
             return self.resized(shape).score(other.resized(shape))
         lowest = 1.0
-        for strength in STRONG, PALE:
+        for least in STRONG, PALE:
             lowest = min(
                 lowest,
-                share(self.counted[strength], other.near[strength]),
-                share(other.counted[strength], self.near[strength]),
+                share(self.counted[least], other.near[least]),
+                share(other.counted[least], self.near[least]),
             )
         return lowest
 
@@ -108,17 +113,24 @@ def score(first, second):
     return Inked(first).score(Inked(second))
 
 
-def main(table, readers):
-    out = pathlib.Path("out/readers")
-    samples = [line.split("\t") for line in pathlib.Path(table).read_text().splitlines() if line]
-    scores = {reader: {} for reader in readers}
-    for name, reference_path in samples:
-        reference = Inked(load(reference_path))
-        for reader in readers:
-            picture = out / reader / (name + ".png")
-            scores[reader][name] = reference.score(Inked(load(picture))) if picture.exists() else None
+def score_sample(name, reference_path, readers):
+    """The scores of each reader's picture of a sample; None where there is no picture."""
+    reference = Inked(load(reference_path))
+    scores = []
+    for reader in readers:
+        picture = OUT / reader / (name + ".png")
+        scores.append(reference.score(Inked(load(picture))) if picture.exists() else None)
+    return scores
 
-    with open(out / "scores.tsv", "w") as table_file:
+
+def main(table, readers):
+    samples = [line.split("\t") for line in pathlib.Path(table).read_text().splitlines() if line]
+    jobs = int(os.environ.get("JOBS") or os.cpu_count())
+    with multiprocessing.Pool(jobs) as pool:
+        rows = pool.starmap(score_sample, [(name, reference, readers) for name, reference in samples])
+    scores = {reader: {name: row[index] for (name, _), row in zip(samples, rows)} for index, reader in enumerate(readers)}
+
+    with open(OUT / "scores.tsv", "w") as table_file:
         table_file.write("sample\t" + "\t".join(readers) + "\n")
         for name, _ in samples:
             row = [name] + ["missing" if scores[r][name] is None else f"{scores[r][name]:.4f}" for r in readers]
