@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Scores how well other readers' pictures of our metafiles match our own pictures of the same drawings.
 
-Ink is a pixel that differs clearly from its picture's background, which is the picture's commonest colour. For each of
+Ink is a pixel that differs clearly from its picture's background, the commonest colour of the picture's edge. For each of
 two pictures, the share of its ink that lies within 2 px of the other's ink; the score is the smaller share, so 1.0 is
 the same picture, and a stroke that either side lacks or adds lowers it. Ink is counted at one strength and looked for
 in the other picture at half of it: a reader that spreads a thin line over two lighter pixels still draws that line.
@@ -41,9 +41,9 @@ def load(path):
 
 
 def background(pixels):
-    sample = pixels[::3, ::3].astype(numpy.int32)  # every ninth pixel is plenty
-    packed = sample[..., 0] << 16 | sample[..., 1] << 8 | sample[..., 2]
-    colours, counts = numpy.unique(packed, return_counts=True)
+    """The commonest colour of the picture's edge. (Of the whole picture, it would be a fill that covers most of it.)"""
+    edge = numpy.concatenate([pixels[0], pixels[-1], pixels[:, 0], pixels[:, -1]]).astype(numpy.int32)
+    colours, counts = numpy.unique(edge[:, 0] << 16 | edge[:, 1] << 8 | edge[:, 2], return_counts=True)
     commonest = int(colours[counts.argmax()])
     return numpy.array([commonest >> 16, commonest >> 8 & 255, commonest & 255], dtype=numpy.int16)
 

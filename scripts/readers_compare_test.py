@@ -70,6 +70,13 @@ class Score(unittest.TestCase):
         theirs[19:21, 10:50] = 220  # 35: too faint to be found
         self.assertAlmostEqual(readers_compare.score(ours, theirs), 0.0)
 
+    def test_a_fill_that_covers_most_of_the_picture_is_ink(self):
+        fill = [(3, 3, 56, 36)]
+        self.assertAlmostEqual(readers_compare.score(picture(fills=fill), picture(fills=fill)), 1.0)
+        # Theirs reaches the left edge: all of our 54 x 34 pale pixels are near theirs, and of their 56 x 34 all but the
+        # 34 of column 0, 3 px from ours.
+        self.assertAlmostEqual(readers_compare.score(picture(fills=fill), picture(fills=[(0, 3, 55, 36)])), 1 - 34 / 1904)
+
     def test_sizes_that_differ_by_a_pixel(self):
         self.assertAlmostEqual(readers_compare.score(picture([LINE]), picture([LINE], size=(59, 39))), 1.0)
 
