@@ -15,6 +15,10 @@ test_packages=(
     python3-xlrd python3-openpyxl python3-docx
     xvfb xauth xdotool
 )
+# The readers in which scripts/readers renders our metafiles, and what it scores them with.
+reader_packages=(
+    libreoffice-draw poppler-utils inkscape wine64 g++-mingw-w64-x86-64 python3-numpy python3-pil
+)
 
 # need PACKAGE...: installs those that are missing. Without apt it only names them.
 need() {

@@ -1,0 +1,153 @@
+#!/usr/bin/python3
+"""Scores how well other readers' pictures of our metafiles match our own pictures of the same drawings.
+
+Ink is a pixel that differs clearly from its picture's background, the commonest colour of the picture's edge. For each of
+two pictures, the share of its ink that lies within 2 px of the other's ink; the score is the smaller share, so 1.0 is
+the same picture, and a stroke that either side lacks or adds lowers it. Ink is counted at one strength and looked for
+in the other picture at half of it: a reader that spreads a thin line over two lighter pixels still draws that line.
+The pictures are scored twice, once counting only strong ink (strokes, text, hatches, dark fills) and once counting
+pale fills too, and the lower score counts: a missing pale fill would drown in the strong test, and a missing stroke on
+a fill in the pale one.
+
+Usage: readers_compare.py TABLE READER...
+TABLE has a line "NAME<tab>REFERENCE" for each sample; READER's picture of it is out/readers/READER/NAME.png. Prints,
+for each reader, how many samples reach 0.95 and the worst ten, writes every score into out/readers/scores.tsv, and
+exits with 1 when any score is below 0.95.
+"""
+
+import multiprocessing
+import os
+import pathlib
+import sys
+
+import numpy
+from PIL import Image
+
+OUT = pathlib.Path("out/readers")
+PASS = 0.95
+REACH = 2  # px
+STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255
+
+
+def load(path):
+    """The picture as rows of RGB, laid on white where it is transparent."""
+    with Image.open(path) as image:
+        image.load()
+        if image.mode in ("RGBA", "LA", "P", "PA"):
+            image = image.convert("RGBA")
+            white = Image.new("RGBA", image.size, (255, 255, 255, 255))
+            image = Image.alpha_composite(white, image)
+        return numpy.asarray(image.convert("RGB"), dtype=numpy.int16)
+
+
+def background(pixels):
+    """The commonest colour of the picture's edge. (Of the whole picture, it would be a fill that covers most of it.)"""
+    edge = numpy.concatenate([pixels[0], pixels[-1], pixels[:, 0], pixels[:, -1]]).astype(numpy.int32)
+    colours, counts = numpy.unique(edge[:, 0] << 16 | edge[:, 1] << 8 | edge[:, 2], return_counts=True)
+    commonest = int(colours[counts.argmax()])
+    return numpy.array([commonest >> 16, commonest >> 8 & 255, commonest & 255], dtype=numpy.int16)
+
+
+def strength(pixels):
+    """How far each pixel lies from the background, in the channel where it lies farthest."""
+    return numpy.abs(pixels - background(pixels)).max(axis=2)
+
+
+def near(mask):
+    """Each pixel that lies within REACH px of a set one: a dilation by a square, along rows and then columns."""
+    grown = mask.copy()
+    for shift in range(1, REACH + 1):
+        grown[shift:, :] |= mask[:-shift, :]
+        grown[:-shift, :] |= mask[shift:, :]
+    rows = grown.copy()
+    for shift in range(1, REACH + 1):
+        grown[:, shift:] |= rows[:, :-shift]
+        grown[:, :-shift] |= rows[:, shift:]
+    return grown
+
+
+def share(mask, other_near):
+    total = int(mask.sum())
+    return 1.0 if total == 0 else int((mask & other_near).sum()) / total
+
+
+class Inked:
+    """A picture's ink at each strength, counted and (at half the strength) looked for."""
+
+    def __init__(self, pixels):
+        self.shape = pixels.shape[:2]
+        distance = strength(pixels)
+        self.counted = {least: distance >= least for least in (STRONG, PALE)}
+        self.near = {least: near(distance >= least // 2) for least in (STRONG, PALE)}
+
+    def resized(self, shape):
+        """The same ink on a canvas of another size."""
+        other = object.__new__(Inked)
+        other.shape = shape
+        other.counted = {least: fit(mask, shape) for least, mask in self.counted.items()}
+        other.near = {least: fit(mask, shape) for least, mask in self.near.items()}
+        return other
+
+    def score(self, other):
+        if other.shape != self.shape:
+            shape = (max(self.shape[0], other.shape[0]), max(self.shape[1], other.shape[1]))
+            return self.resized(shape).score(other.resized(shape))
+        lowest = 1.0
+        for least in STRONG, PALE:
+            lowest = min(
+                lowest,
+                share(self.counted[least], other.near[least]),
+                share(other.counted[least], self.near[least]),
+            )
+        return lowest
+
+
+def fit(mask, shape):
+    """The mask at the top left of a larger canvas, which has no ink elsewhere."""
+    grown = numpy.zeros(shape, dtype=bool)
+    grown[: mask.shape[0], : mask.shape[1]] = mask
+    return grown
+
+
+def score(first, second):
+    return Inked(first).score(Inked(second))
+
+
+def score_sample(name, reference_path, readers):
+    """The scores of each reader's picture of a sample; None where there is no picture."""
+    reference = Inked(load(reference_path))
+    scores = []
+    for reader in readers:
+        picture = OUT / reader / (name + ".png")
+        scores.append(reference.score(Inked(load(picture))) if picture.exists() else None)
+    return scores
+
+
+def main(table, readers):
+    samples = [line.split("\t") for line in pathlib.Path(table).read_text().splitlines() if line]
+    jobs = int(os.environ.get("JOBS") or os.cpu_count())
+    with multiprocessing.Pool(jobs) as pool:
+        rows = pool.starmap(score_sample, [(name, reference, readers) for name, reference in samples])
+    scores = {reader: {name: row[index] for (name, _), row in zip(samples, rows)} for index, reader in enumerate(readers)}
+
+    with open(OUT / "scores.tsv", "w") as table_file:
+        table_file.write("sample\t" + "\t".join(readers) + "\n")
+        for name, _ in samples:
+            row = [name] + ["missing" if scores[r][name] is None else f"{scores[r][name]:.4f}" for r in readers]
+            table_file.write("\t".join(row) + "\n")
+
+    failed = False
+    for reader in readers:
+        values = {name: value or 0.0 for name, value in scores[reader].items()}
+        passed = sum(value >= PASS for value in values.values())
+        failed |= passed < len(values)
+        print(f"{reader}: {passed} of {len(values)} at {PASS} or more")
+        for name, value in sorted(values.items(), key=lambda item: item[1])[:10]:
+            print(f"  {value:.3f}  {name}" + ("  (not rendered)" if scores[reader][name] is None else ""))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2:]))

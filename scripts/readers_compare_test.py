@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""Checks the scorer of scripts/readers on small pictures whose scores are worked out by hand."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+import numpy
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import readers_compare  # noqa: E402
+
+BLACK, PALE = (0, 0, 0), (255, 255, 224)
+
+
+def picture(strokes=(), fills=(), size=(60, 40)):
+    """A white picture with 1 px lines and filled boxes, each given as (left, top, right, bottom) inclusive."""
+    pixels = numpy.full((size[1], size[0], 3), 255, dtype=numpy.int16)
+    for colour, boxes in (PALE, fills), (BLACK, strokes):
+        for left, top, right, bottom in boxes:
+            pixels[top : bottom + 1, left : right + 1] = colour
+    return pixels
+
+
+LINE = (10, 20, 49, 20)  # 40 px
+
+
+def moved(box, dx, dy):
+    return (box[0] + dx, box[1] + dy, box[2] + dx, box[3] + dy)
+
+
+class Score(unittest.TestCase):
+    def test_cases(self):
+        cases = [
+            ("identical", [LINE], [LINE], 1.0),
+            ("1 px down", [LINE], [moved(LINE, 0, 1)], 1.0),
+            ("2 px to the right, still within reach", [LINE], [moved(LINE, 2, 0)], 1.0),
+            ("5 px down", [LINE], [moved(LINE, 0, 5)], 0.0),
+            # Columns 13..49 of ours are near theirs, and 15..51 of theirs near ours: 37 of 40 each way.
+            ("5 px to the right", [LINE], [moved(LINE, 5, 0)], 37 / 40),
+            # The 20 px line is missing: 40 of our 60 ink pixels are near theirs; all of theirs are near ours.
+            ("a missing stroke", [(10, 10, 49, 10), (10, 30, 29, 30)], [(10, 10, 49, 10)], 40 / 60),
+            ("both blank", [], [], 1.0),
+            ("blank against a stroke", [LINE], [], 0.0),
+        ]
+        for name, ours, theirs, expected in cases:
+            with self.subTest(name):
+                self.assertAlmostEqual(readers_compare.score(picture(ours), picture(theirs)), expected)
+                self.assertAlmostEqual(readers_compare.score(picture(theirs), picture(ours)), expected)
+
+    def test_a_missing_pale_fill_counts(self):
+        # The stroke matches; 40 of the 440 pale-strength ink pixels (the stroke and the 20 x 20 fill) are near theirs.
+        ours = picture([(5, 5, 44, 5)], fills=[(30, 15, 49, 34)])
+        self.assertAlmostEqual(readers_compare.score(ours, picture([(5, 5, 44, 5)])), 40 / 440)
+
+    def test_a_missing_stroke_on_a_fill_counts(self):
+        # The pale fill hides the stroke from the pale test, but 0 of its 20 pixels are near their strong ink.
+        fill = [(10, 10, 49, 29)]
+        ours = picture([(10, 10, 29, 10)], fills=fill)
+        self.assertAlmostEqual(readers_compare.score(ours, picture(fills=fill)), 0.0)
+
+    def test_a_line_spread_over_two_lighter_pixels(self):
+        ours = picture()
+        ours[20, 10:50] = 128
+        theirs = picture()
+        theirs[19:21, 10:50] = 190  # 65 from white: short of strong ink, but more than half of it
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
+        theirs[19:21, 10:50] = 220  # 35: too faint to be found
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 0.0)
+
+    def test_a_fill_that_covers_most_of_the_picture_is_ink(self):
+        fill = [(3, 3, 56, 36)]
+        self.assertAlmostEqual(readers_compare.score(picture(fills=fill), picture(fills=fill)), 1.0)
+        # Theirs reaches the left edge: all of our 54 x 34 pale pixels are near theirs, and of their 56 x 34 all but the
+        # 34 of column 0, 3 px from ours.
+        self.assertAlmostEqual(readers_compare.score(picture(fills=fill), picture(fills=[(0, 3, 55, 36)])), 1 - 34 / 1904)
+
+    def test_sizes_that_differ_by_a_pixel(self):
+        self.assertAlmostEqual(readers_compare.score(picture([LINE]), picture([LINE], size=(59, 39))), 1.0)
+
+
+class Load(unittest.TestCase):
+    def test_transparency_is_white(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "stroke.png")
+            image = Image.new("RGBA", (60, 40), (0, 0, 0, 0))
+            for x in range(10, 50):
+                image.putpixel((x, 20), (0, 0, 0, 255))
+            image.save(path)
+            loaded = readers_compare.load(path)
+        self.assertEqual(loaded.shape, (40, 60, 3))
+        self.assertEqual(readers_compare.score(loaded, picture([LINE])), 1.0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=0)
