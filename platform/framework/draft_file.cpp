@@ -139,9 +139,9 @@ bool DraftFile::Commit()
             static_cast<void>(fchown(m_file, m_earlierOwner, m_earlierGroup) == 0);
         fchmod(m_file, m_earlierMode);
     }
-    // An earlier file gives way only to one that has reached the disk; a new one has nothing to lose.
-    const bool isStored = (!m_replacesFile || fsync(m_file) == 0) && close(std::exchange(m_file, -1)) == 0 &&
-                          rename(m_path.c_str(), m_target.c_str()) == 0;
+    // The contents reach the disk before the name does, so that after a crash the target holds either file whole.
+    const bool isStored =
+        fsync(m_file) == 0 && close(std::exchange(m_file, -1)) == 0 && rename(m_path.c_str(), m_target.c_str()) == 0;
     if (isStored)
         m_path.clear();
     Discard();
