@@ -1,7 +1,10 @@
 // Writing text files.
 #include "framework/file.h"
 
+#include "framework/draft_file.h"
 #include "framework/exception.h"
+
+#include <utility>
 
 namespace {
 
@@ -22,15 +25,20 @@ std::string Encode(const CString& text, UINT flags)
 
 } // namespace
 
+CStdioFile::CStdioFile() = default;
+
+CStdioFile::~CStdioFile() = default;
+
 bool CStdioFile::Open(const CString& path, UINT flags)
 {
-    m_stream.reset();
-    // The "e" keeps the file from being inherited by a program that the shell starts.
-    m_stream.reset(std::fopen(zyr::NativePath(path).c_str(), flags & modeCreate ? "we" : "r+e"));
+    m_draft.reset();
     m_path = path;
     m_flags = flags;
-    if (IsOpen() && (flags & typeUnicode) && !WriteBytes("\xFF\xFE"))
-        m_stream.reset();
+    if (!(flags & modeCreate) && !zyr::PathExists(path))
+        return false;
+    m_draft = std::make_unique<zyr::DraftFile>(path);
+    if (!m_draft->IsOpen() || ((flags & typeUnicode) && !m_draft->Write(std::string_view("\xFF\xFE"))))
+        m_draft.reset();
     return IsOpen();
 }
 
@@ -39,13 +47,13 @@ void CStdioFile::WriteString(const CString& text)
     CString lines = text;
     if (m_flags & typeText)
         lines.Replace(L"\n", L"\r\n");
-    if (!IsOpen() || !WriteBytes(Encode(lines, m_flags)))
+    if (!IsOpen() || !m_draft->Write(Encode(lines, m_flags)))
         ThrowWriteError();
 }
 
 void CStdioFile::Close()
 {
-    if (IsOpen() && std::fclose(m_stream.release()) != 0)
+    if (IsOpen() && !std::exchange(m_draft, nullptr)->Commit())
         ThrowWriteError();
 }
 
@@ -54,11 +62,6 @@ void CStdioFile::SetFilePath(LPCWSTR path)
     if (!path)
         throw CInvalidArgException("a file path must not be null");
     m_path = path;
-}
-
-bool CStdioFile::WriteBytes(std::string_view bytes)
-{
-    return std::fwrite(bytes.data(), 1, bytes.size(), m_stream.get()) == bytes.size();
 }
 
 void CStdioFile::ThrowWriteError() const

@@ -4,31 +4,36 @@
 #include "framework/cstring.h"
 #include "framework/path.h"
 
-#include <cstdio>
 #include <memory>
-#include <string_view>
 
-/// A text file that is being written, in UTF-8 unless its type names an encoding. Call Close to learn whether all of it
-/// was written: the destructor closes too, but silently.
+namespace zyr {
+class DraftFile;
+}
+
+/// A text file that is being written, in UTF-8 unless its type names an encoding. The text goes into a draft beside
+/// the file (see zyr::DraftFile), and only Close puts it in the file's place: a file that is dropped unclosed, or
+/// whose text could not all be written, leaves an earlier file of that name as it was.
 class CStdioFile {
 public:
     enum OpenFlags : UINT {
-        modeWrite = 0x0001,    ///< Alone: the file must exist, and is overwritten from its start.
-        modeCreate = 0x1000,   ///< Creates the file, or empties it.
+        modeWrite = 0x0001,    ///< Alone: the file must exist already.
+        modeCreate = 0x1000,   ///< Creates the file, or replaces it.
         typeText = 0x4000,     ///< Writes each "\n" as carriage return and line feed.
         typeUnicode = 0x40000, ///< UTF-16 little-endian, with a byte-order mark.
         typeKorean = 0x80000,  ///< Code page 949.
     };
 
-    virtual ~CStdioFile() = default;
+    CStdioFile();
+    virtual ~CStdioFile();
 
-    /// False when the file cannot be opened.
+    /// False when the file cannot be written: see zyr::CanReplaceFile.
     bool Open(const CString& path, UINT flags);
-    bool IsOpen() const { return m_stream != nullptr; }
+    bool IsOpen() const { return m_draft != nullptr; }
 
     /// Throws CFileException when no file is open or the text cannot be written.
     void WriteString(const CString& text);
-    /// Throws CFileException when the rest cannot be written; the file is closed even so. Harmless without a file.
+    /// Puts the whole file in place. Throws CFileException when it cannot; the file is closed even so, and an earlier
+    /// one stays as it was. Harmless without a file.
     virtual void Close();
 
     const CString& GetFilePath() const { return m_path; }
@@ -36,14 +41,9 @@ public:
     virtual void SetFilePath(LPCWSTR path);
 
 private:
-    struct StreamCloser {
-        void operator()(std::FILE* stream) const { std::fclose(stream); }
-    };
-
-    bool WriteBytes(std::string_view bytes);
     [[noreturn]] void ThrowWriteError() const;
 
-    std::unique_ptr<std::FILE, StreamCloser> m_stream;
+    std::unique_ptr<zyr::DraftFile> m_draft;
     CString m_path;
     UINT m_flags = 0;
 };

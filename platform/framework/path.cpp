@@ -1,6 +1,8 @@
 // Paths, and what can be done to a file by its name.
 #include "framework/path.h"
 
+#include "framework/draft_file.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +32,8 @@ bool MakePrivateFolder(const std::string& folder)
 
 std::string NativePath(const CString& path)
 {
+    if (path.View().find(L'\0') != std::wstring_view::npos)
+        return {};
     std::string native = ToUtf8(path);
     std::ranges::replace(native, '\\', '/');
     return native;
@@ -76,7 +80,7 @@ bool RemoveFile(const CString& path)
 
 bool RenameFile(const CString& from, const CString& to)
 {
-    return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+    return CanReplaceFile(to) && std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
 }
 
 CString TempFolder()

@@ -7,7 +7,8 @@
 
 namespace zyr {
 
-/// The path as the system's own calls take it: UTF-8, with "/" only.
+/// The path as the system's own calls take it: UTF-8, with "/" only. A path that holds a NUL character gives an
+/// empty text, which every system call refuses: cut at the NUL, it would name another file or folder.
 std::string NativePath(const CString& path);
 
 /// Puts a separator between the two unless the folder is empty or already ends with one.
@@ -29,7 +30,7 @@ bool CanReadFile(const CString& path);
 /// Creates the folder and those above it. True when it is there afterwards.
 bool CreateFolders(const CString& folder);
 bool RemoveFile(const CString& path);
-/// Replaces a file that has the new name already.
+/// Replaces a file that has the new name already, unless that one may not be replaced (see CanReplaceFile).
 bool RenameFile(const CString& from, const CString& to);
 
 /// A folder under $TMPDIR (or /tmp) that only this user can enter, so that fixed file names are safe in it. It is

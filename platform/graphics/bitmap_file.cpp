@@ -2,6 +2,7 @@
 
 #include "graphics/bitmap.h"
 
+#include "framework/draft_file.h"
 #include "framework/path.h"
 #include "graphics/detail/binary.h"
 #include "graphics/detail/cairo_surface.h"
@@ -11,6 +12,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include <jpeglib.h>
 
@@ -125,10 +127,7 @@ private:
 
 bool Save(const CString& path, std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty())
-        return false;
-    std::ofstream file = CreateBinaryFile(path);
-    return WriteAndClose(file, bytes);
+    return !bytes.empty() && zyr::WriteWholeFile(path, bytes);
 }
 
 } // namespace

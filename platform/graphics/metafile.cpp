@@ -2,11 +2,12 @@
 
 #include "graphics/metafile.h"
 
+#include "framework/draft_file.h"
 #include "graphics/detail/emf_surface.h"
 
 struct CMetaFileDC::Output {
     std::shared_ptr<zyr::detail::EmfSurface> surface;
-    std::ofstream file; ///< not open when the metafile stays in memory
+    std::unique_ptr<zyr::DraftFile> file; ///< none when the metafile stays in memory
 };
 
 CMetaFileDC::CMetaFileDC() = default;
@@ -20,8 +21,8 @@ bool CMetaFileDC::CreateEnhanced(const CDC* reference, const CString& path, cons
                                  const CString& description)
 {
     CreateEnhanced(reference, frame, description);
-    m_output->file = zyr::detail::CreateBinaryFile(path);
-    if (!m_output->file)
+    m_output->file = std::make_unique<zyr::DraftFile>(path);
+    if (!m_output->file->IsOpen())
         CloseEnhanced();
     return IsOpen();
 }
@@ -45,7 +46,7 @@ zyr::Metafile CMetaFileDC::CloseEnhanced()
         return {};
     SetSurface(nullptr);
     zyr::Metafile metafile = output->surface->Finish();
-    if (output->file.is_open() && !zyr::detail::WriteAndClose(output->file, metafile.Bytes()))
+    if (output->file && !(output->file->Write(metafile.Bytes()) && output->file->Commit()))
         return {};
     return metafile;
 }

@@ -65,11 +65,13 @@ public:
     ~CMetaFileDC() override;
 
     /// Closes any open metafile and starts afresh on a new one. The frame is in 0.01 mm, y down, its corners in any
-    /// order; `reference` gives the pixel size and may be null. False when the file cannot be created.
+    /// order; `reference` gives the pixel size and may be null. False when the file may not be written (see
+    /// zyr::CanReplaceFile). The file takes its place only when the metafile is closed, whole.
     bool CreateEnhanced(const CDC* reference, const CString& path, const CRect& frame, const CString& description);
     /// The same without a file.
     void CreateEnhanced(const CDC* reference, const CRect& frame, const CString& description = {});
-    /// Finishes the metafile. The result is false when none was open or its file could not be written.
+    /// Finishes the metafile. The result is false when none was open or its file could not be written; an earlier
+    /// file of that name then stays as it was.
     zyr::Metafile CloseEnhanced();
 
     bool IsOpen() const { return m_output != nullptr; }

@@ -2,7 +2,7 @@
 
 #include "graphics/printer.h"
 
-#include "graphics/detail/binary.h"
+#include "framework/draft_file.h"
 #include "graphics/detail/cairo_surface.h"
 
 #include <cairo-pdf.h>
@@ -24,13 +24,12 @@ int Result(bool succeeded)
 class PrinterDC::Document {
 public:
     explicit Document(const CString& path)
-        : m_file(detail::CreateBinaryFile(path)),
-          m_pdf(cairo_pdf_surface_create_for_stream(Write, &m_file, kPaperWidth * kPointsPerPixel,
-                                                    kPaperHeight * kPointsPerPixel))
+        : m_file(path), m_pdf(cairo_pdf_surface_create_for_stream(Write, &m_file, kPaperWidth * kPointsPerPixel,
+                                                                  kPaperHeight * kPointsPerPixel))
     {
     }
 
-    bool IsGood() const { return m_file.good() && cairo_surface_status(m_pdf.get()) == CAIRO_STATUS_SUCCESS; }
+    bool IsGood() const { return m_file.IsOpen() && cairo_surface_status(m_pdf.get()) == CAIRO_STATUS_SUCCESS; }
     bool HasOpenPage() const { return m_hasOpenPage; }
 
     std::shared_ptr<Surface> StartPage()
@@ -44,26 +43,23 @@ public:
     {
         m_hasOpenPage = false;
         cairo_surface_show_page(m_pdf.get());
-        m_file.flush();
-        return IsGood();
+        return m_file.Flush() && IsGood();
     }
 
+    /// The file takes its place only now, whole.
     bool Finish()
     {
         cairo_surface_finish(m_pdf.get());
-        m_file.close();
-        return IsGood();
+        return IsGood() && m_file.Commit();
     }
 
 private:
     static cairo_status_t Write(void* file, const unsigned char* data, unsigned size)
     {
-        return static_cast<std::ofstream*>(file)->write(reinterpret_cast<const char*>(data), size)
-                   ? CAIRO_STATUS_SUCCESS
-                   : CAIRO_STATUS_WRITE_ERROR;
+        return static_cast<DraftFile*>(file)->Write({data, size}) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
     }
 
-    std::ofstream m_file;
+    DraftFile m_file;
     detail::CairoTarget m_pdf;
     bool m_hasOpenPage = false;
 };

@@ -25,9 +25,10 @@ public:
     /// Ends a document that is still open.
     ~PrinterDC() override;
 
-    /// Creates the file; fails while another document is open.
+    /// Begins the file, which takes its place at EndDoc, whole. Fails while another document is open, and for a file
+    /// that may not be written (see zyr::CanReplaceFile).
     int StartDoc(const CString& path);
-    /// Ends any open page and completes the file.
+    /// Ends any open page and completes the file. On failure an earlier file of that name stays as it was.
     int EndDoc();
     /// Fails without a document, and while a page is open.
     int StartPage() override;

@@ -5,6 +5,7 @@
 #include "framework/path.h"
 
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace zyr::detail {
@@ -42,18 +43,6 @@ Bytes ReadBinaryFile(const CString& path)
     Bytes bytes(error ? 0 : size);
     std::ifstream file(NativePath(path), std::ios::binary);
     return file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)) ? bytes : Bytes();
-}
-
-std::ofstream CreateBinaryFile(const CString& path)
-{
-    return std::ofstream(NativePath(path), std::ios::binary);
-}
-
-bool WriteAndClose(std::ofstream& file, std::span<const std::uint8_t> bytes)
-{
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    file.close();
-    return file.good();
 }
 
 } // namespace zyr::detail

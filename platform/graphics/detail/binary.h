@@ -6,7 +6,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <vector>
 
@@ -56,9 +55,5 @@ private:
 
 /// Empty when the path names no regular file that can be read.
 Bytes ReadBinaryFile(const CString& path);
-/// Creates or empties a file; the stream is false when that fails.
-std::ofstream CreateBinaryFile(const CString& path);
-/// False when the file was not open or anything written to it was lost.
-bool WriteAndClose(std::ofstream& file, std::span<const std::uint8_t> bytes);
 
 } // namespace zyr::detail

@@ -7,40 +7,18 @@
 #include "office/office_setup.h"
 #include "office/workbook_library.h"
 #include "support/fake_desktop.h"
+#include "support/file_faults.h"
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using zyr::test::FullDisk;
 using zyr::test::ReadFile;
-
-/// Until the end of the scope, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_formerLimit);
-        const rlimit limit{64, m_formerLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_formerLimit);
-        std::signal(SIGXFSZ, m_formerHandler);
-    }
-
-private:
-    rlimit m_formerLimit{};
-    void (*m_formerHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Saving : public testing::Test {
 protected:
@@ -75,6 +53,28 @@ TEST_F(Saving, AFailedSaveIsReportedAndLeavesTheEarlierFileWhole)
     EXPECT_FALSE(CMSWord().SaveAs(Path("a"), 0));
     for (const char* name : names)
         EXPECT_EQ(ReadFile(folder / name), "earlier") << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 4);
+    EXPECT_THAT(desktop.openedPaths, IsEmpty());
+}
+
+TEST_F(Saving, AReadOnlyFileIsLeftAloneAndTheSaveFails)
+{
+    const char* const names[] = {"a.xls", "a.xlsx", "a.rtf", "a.docx"};
+    for (const char* name : names) {
+        std::ofstream(folder / name) << "earlier";
+        std::filesystem::permissions(folder / name, zyr::test::kReadOnly);
+    }
+    CMSWordRTF rtf;
+    CMSWord word;
+    rtf.SetVisible(1);
+    word.SetVisible(1);
+    const std::vector<bool> results = {book->save(Path("a.xls")), SaveExcel(Path("a")), rtf.SaveAs(Path("a")),
+                                       word.SaveAs(Path("a"))};
+    EXPECT_THAT(results, testing::Each(false));
+    for (const char* name : names) {
+        EXPECT_EQ(ReadFile(folder / name), "earlier") << name;
+        EXPECT_EQ(std::filesystem::status(folder / name).permissions(), zyr::test::kReadOnly) << name;
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 4);
     EXPECT_THAT(desktop.openedPaths, IsEmpty());
 }

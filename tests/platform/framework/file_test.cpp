@@ -2,6 +2,7 @@
 #include "framework/exception.h"
 #include "framework/file.h"
 #include "support/fake_desktop.h"
+#include "support/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -62,17 +63,29 @@ TEST_F(Files, TextIsEncodedAsItsFlagsSay)
     EXPECT_EQ(zyr::test::ReadFile(folder / "utf8"), "\xC2\xB0\n");
 }
 
-TEST_F(Files, FailuresAreReported)
+TEST_F(Files, FailuresAreReportedAndLeaveTheEarlierFileWhole)
 {
     CStdioFile file;
     EXPECT_FALSE(file.Open(PathOf(L"missing\\report.txt"), kNewFile));
+    EXPECT_FALSE(file.Open(PathOf(L"report.txt"), CStdioFile::modeWrite)) << "alone, it needs a file";
     EXPECT_THROW(file.WriteString(L"x"), CFileException);
     EXPECT_THROW(file.SetFilePath(nullptr), CInvalidArgException);
 
-    ASSERT_TRUE(file.Open(L"/dev/full", kNewFile));
-    file.WriteString(L"x");
-    EXPECT_THROW(file.Close(), CFileException);
-    EXPECT_NO_THROW(file.Close());
+    Write(L"report.txt", L"earlier");
+    {
+        const zyr::test::FullDisk disk;
+        ASSERT_TRUE(file.Open(PathOf(L"report.txt"), kNewFile));
+        file.WriteString(CString(L'x', 1000));
+        EXPECT_THROW(file.Close(), CFileException);
+        EXPECT_NO_THROW(file.Close());
+    }
+    {
+        CStdioFile unclosed;
+        ASSERT_TRUE(unclosed.Open(PathOf(L"report.txt"), CStdioFile::modeWrite));
+        unclosed.WriteString(L"dropped");
+    }
+    EXPECT_EQ(zyr::test::ReadFile(folder / "report.txt"), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(Files, TheTemporaryFolderIsPrivateOrRefused)

@@ -2,6 +2,7 @@
 
 #include "graphics/bitmap.h"
 #include "platform/graphics/file_fields.h"
+#include "support/file_faults.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -77,15 +78,26 @@ TEST_F(BitmapFile, SavesPngAndBaselineJpeg)
     EXPECT_THAT(ReadFile(m_file), HasSubstr(std::string(64, '\1')));         // nothing is quantised away
 }
 
-TEST_F(BitmapFile, ReportsWhatCannotBeSaved)
+TEST_F(BitmapFile, WhatCannotBeSavedLeavesTheEarlierFileWhole)
 {
-    for (const CString& path : {Wide(m_folder / "missing/picture"), CString(L"/dev/full")})
-        EXPECT_FALSE(m_bitmap.SaveBmp(path) || m_bitmap.SavePng(path) || m_bitmap.SaveJpeg(path, 90)) << path;
+    const auto saves = [this](const CString& path) {
+        return std::vector<bool>{m_bitmap.SaveBmp(path), m_bitmap.SavePng(path), m_bitmap.SaveJpeg(path, 90)};
+    };
+    const std::vector<bool> none(3, false);
+    std::ofstream(m_file) << "earlier";
+    {
+        const FullDisk disk;
+        EXPECT_EQ(saves(Wide(m_file)), none);
+    }
+    std::filesystem::permissions(m_file, kReadOnly);
+    for (const CString& path : {Wide(m_file), Wide(m_folder / "missing/picture"), WithNul(Wide(m_file), L"2")})
+        EXPECT_EQ(saves(path), none) << path;
+    EXPECT_EQ(ReadFile(m_file), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1);
 
     EXPECT_FALSE(m_bitmap.CreateBitmap(0, 5));
-    const CString path = Wide(m_file);
-    EXPECT_FALSE(m_bitmap.SaveBmp(path) || m_bitmap.SavePng(path) || m_bitmap.SaveJpeg(path, 90));
-    EXPECT_FALSE(std::filesystem::exists(m_file));
+    EXPECT_EQ(saves(Wide(m_folder / "empty")), none);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "empty"));
 }
 
 } // namespace

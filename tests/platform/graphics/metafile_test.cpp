@@ -2,12 +2,14 @@
 
 #include "graphics/metafile.h"
 #include "platform/graphics/file_fields.h"
+#include "support/file_faults.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
 #include <climits>
 #include <cmath>
+#include <fstream>
 #include <map>
 
 using namespace zyr::test;
@@ -278,7 +280,7 @@ TEST(Metafile, TextStandsOnItsBaselineInTheFaceAskedFor)
     EXPECT_THAT(Fields(text, Field(text, 72), 3), ElementsAre(1139, testing::Gt(0), 0));
 }
 
-TEST(Metafile, FailureToCreateOrWriteIsReported)
+TEST(Metafile, FailureToCreateOrWriteIsReportedAndLeavesTheEarlierFileWhole)
 {
     const ScratchFolder folder;
     CMetaFileDC dc;
@@ -287,8 +289,14 @@ TEST(Metafile, FailureToCreateOrWriteIsReported)
     dc.TextOutW(0, 0, L"lost");
     EXPECT_FALSE(dc.CloseEnhanced());
 
-    EXPECT_TRUE(dc.CreateEnhanced(nullptr, L"/dev/full", {0, 0, 10, 10}, L""));
-    EXPECT_FALSE(dc.CloseEnhanced());
+    std::ofstream(folder / "a.emf") << "earlier";
+    {
+        const FullDisk disk;
+        EXPECT_TRUE(dc.CreateEnhanced(nullptr, Wide(folder / "a.emf"), {0, 0, 10, 10}, L""));
+        EXPECT_FALSE(dc.CloseEnhanced());
+    }
+    EXPECT_EQ(ReadFile(folder / "a.emf"), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 } // namespace

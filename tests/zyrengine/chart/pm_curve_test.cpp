@@ -4,6 +4,7 @@
 
 #include "graphics/recording.h"
 #include "metafile_frame.h"
+#include "support/file_faults.h"
 #include "support/units.h"
 
 #include <gmock/gmock.h>
@@ -242,14 +243,20 @@ TEST_F(PMCurve, AnExportGivesTheContextBackAndReportsAFileThatItCannotWrite)
     drawer.SetCDC(&dc);
     for (const auto exportImage : {&CZyrDrawBase_PMCurveDraw::Draw_PMCurve_Convert_EmfImage,
                                    &CZyrDrawBase_PMCurveDraw::Draw_PMCurve_Convert_BmpImage}) {
-        const auto write = [&](const char* name) {
-            return (drawer.*exportImage)(FromUtf8((folder / name).string()), 2, {}, enPMTable::ResultsBelow);
+        const auto write = [&](const char* name, const CString& afterNul = {}) {
+            CString path = FromUtf8((folder / name).string());
+            if (!afterNul.IsEmpty())
+                path = WithNul(path, afterNul);
+            return (drawer.*exportImage)(path, 2, {}, enPMTable::ResultsBelow);
         };
         EXPECT_TRUE(write("empty.emf"));
         EXPECT_EQ(MetafileFrame(folder / "empty.emf"), CRect(0, 0, 21000, 29700));
         EXPECT_FALSE(write("missing/pm.emf"));
+        EXPECT_FALSE(write("pa", L"ge.emf"));
+        EXPECT_FALSE(write("out", L"/pm.emf"));
         EXPECT_EQ(drawer.GetDC(), &dc);
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "only empty.emf";
 }
 
 TEST_F(PMCurve, PqnLayoutHasSignedMoments)

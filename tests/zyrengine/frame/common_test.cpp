@@ -3,11 +3,14 @@
 #include "zyrdrawbase/frame/zyrdrawbase_common.h"
 
 #include "graphics/recording.h"
+#include "support/file_faults.h"
 #include "support/scratch_folder.h"
 #include "support/units.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 using namespace zyr;
 using namespace zyr::test;
@@ -242,16 +245,35 @@ TEST_F(Common, Constructions)
     EXPECT_TRUE(curve.IsEmpty());
 }
 
-TEST(DrawIntoMetafile, ReportsAFileThatCannotBeCreatedWithoutDrawing)
+TEST(DrawIntoMetafile, WritesOnlyAWholePictureAndOnlyWhereItMay)
 {
     const ScratchFolder folder;
+    const auto path = [&](const char* name) { return FromUtf8((folder / name).string()); };
+    for (const char* name : {"earlier.emf", "read-only.emf"})
+        std::ofstream(folder / name) << "earlier";
+    std::filesystem::permissions(folder / "read-only.emf", kReadOnly);
     int drawings = 0;
-    const auto write = [&](const char* name) {
-        return DrawIntoMetafile(FromUtf8((folder / name).string()), {0, 0, 100, 100}, L"", [&](CDC&) { ++drawings; });
+    const auto write = [&](const CString& file) {
+        return DrawIntoMetafile(file, {0, 0, 100, 100}, L"", [&](CDC&) { ++drawings; });
     };
-    EXPECT_TRUE(write("a.emf"));
-    EXPECT_FALSE(write("missing/a.emf"));
-    EXPECT_EQ(drawings, 1);
+
+    EXPECT_TRUE(write(path("a.emf")));
+    for (const CString& refused : {path("missing/a.emf"), path("read-only.emf"), WithNul(path("pa"), L"ge.emf")})
+        EXPECT_FALSE(write(refused)) << refused;
+    EXPECT_EQ(drawings, 1) << "nothing is drawn for a file that may not be written";
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(write(path("earlier.emf")));
+    }
+    const auto failingDrawer = [](CDC& dc) {
+        dc.LineTo(50, 50);
+        throw CInvalidArgException();
+    };
+    EXPECT_THROW(DrawIntoMetafile(path("earlier.emf"), {0, 0, 100, 100}, L"", failingDrawer), CInvalidArgException);
+
+    for (const char* name : {"earlier.emf", "read-only.emf"})
+        EXPECT_EQ(ReadFile(folder / name), "earlier") << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
 }
 
 } // namespace

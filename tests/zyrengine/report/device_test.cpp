@@ -1,6 +1,7 @@
 // Report pages on the printer and in files.
 
 #include "page_fixture.h"
+#include "support/file_faults.h"
 #include "support/pictures.h"
 #include "support/scratch_folder.h"
 
@@ -10,6 +11,7 @@
 namespace zyr::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 /// A page holds 50 plain lines.
@@ -102,6 +104,49 @@ TEST_F(ReportDevices, AMetafileThatCannotBeCreatedIsReported)
     EXPECT_FALSE(engine.Draw_NewPage());
     engine.DrawTextPage(Lines(60));
     EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(ReportDevices, ANameWithANulWritesNoPage)
+{
+    const CString base = engine.GetFileName();
+    for (const int device : {ReportToEmf, ReportToBmp, ReportToJpeg}) {
+        engine.SetReportDevice(device);
+        for (const CString& name : {WithNul(base, L"2"), WithNul(base, L"/page")}) {
+            engine.SetFileName(name);
+            engine.DrawTextPage(Lines(51));
+        }
+    }
+    EXPECT_THAT(Files(), testing::IsEmpty());
+}
+
+TEST_F(ReportDevices, APageThatCannotBeWrittenLeavesTheEarlierFileWhole)
+{
+    const auto draw = [this](int device, int lines) {
+        CZyrDrawBase_TextPageDraw pages;
+        pages.SetCDC(&dc);
+        pages.SetReportDevice(device);
+        pages.SetFileName(engine.GetFileName());
+        pages.DrawTextPage(Lines(lines));
+    };
+    for (const auto& [device, extension] :
+         {std::pair{ReportToEmf, ".emf"}, {ReportToBmp, ".bmp"}, {ReportToJpeg, ".jpg"}}) {
+        const std::string onlyPage = "out"s + extension;
+        const std::string firstPage = "out_01"s + extension;
+        std::ofstream(folder / onlyPage) << "earlier";
+        std::ofstream(folder / firstPage) << "read-only";
+        std::filesystem::permissions(folder / firstPage, kReadOnly);
+        {
+            const FullDisk disk;
+            draw(device, 1);
+        }
+        EXPECT_EQ(ReadFile(folder / onlyPage), "earlier") << extension;
+
+        draw(device, 51); // the first page stays under the single-page name, since its number is taken
+        EXPECT_EQ(ReadFile(folder / firstPage), "read-only") << extension;
+        EXPECT_GT(ReadFile(folder / onlyPage).size(), 100u) << extension;
+        EXPECT_TRUE(std::filesystem::exists(folder / ("out_02"s + extension))) << extension;
+    }
+    EXPECT_EQ(Files().size(), 9u);
 }
 
 TEST_F(ReportDevices, ABitmapPageShowsA4FromItsCorner)

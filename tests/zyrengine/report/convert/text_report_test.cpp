@@ -1,8 +1,10 @@
 // The plain-text report and the regression dump, to the byte.
 
 #include "conversion.h"
+#include "support/file_faults.h"
 
 #include <clocale>
+#include <fstream>
 
 namespace {
 
@@ -107,6 +109,27 @@ TEST_F(TextReport, RegressionRunDumpsTheLastChapterInCodePage949)
 
     host.SetMainProgram(2);
     EXPECT_FALSE(host.IsTypeForConvertedReport(ReportToEmf)) << "other programs read the key above";
+}
+
+TEST_F(TextReport, AReportThatCannotBeWrittenLeavesTheEarlierFileWhole)
+{
+    const std::filesystem::path shown = NativePath(TempFolder() + L"TextReport.txt");
+    const std::filesystem::path regression = NativePath(host.GetFileName() + L".txt");
+    for (const std::filesystem::path& file : {shown, regression})
+        std::ofstream(file) << "earlier";
+    Units() = {Plain(CString(L'x', 500))};
+    CReportOpt regressionRun;
+    regressionRun.m_nRegression = 1;
+    {
+        const FullDisk disk;
+        EXPECT_NO_THROW(EXPECT_TRUE(Convert(ReportToTxt).empty()));
+        EXPECT_NO_THROW(Convert(ReportToDoc, &regressionRun));
+        SetRegistryValue(L"HKEY_CURRENT_USER\\Software\\VELDO\\TEST\\Member", L"Regression", L"yes");
+        EXPECT_NO_THROW(host.DrawTextPage(Chapter()));
+    }
+    for (const std::filesystem::path& file : {shown, regression})
+        EXPECT_EQ(ReadFile(file), "earlier") << file;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shown.parent_path()), {}), 2);
 }
 
 } // namespace

@@ -77,6 +77,9 @@ public:
     ///
     /// In a regression run (the options say so, or the registry value "Regression" is "yes") it is always a text,
     /// takes the file name and is not opened. With that value, `DrawTextPage` too writes a text in place of pages.
+    ///
+    /// Throws CInvalidArgException for a bad index in the records. Any other failure leaves the file unwritten, and an
+    /// earlier file of that name as it was.
     void ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options);
     /// Whether a report for that device goes through `ConvertTextReport`.
     bool IsTypeForConvertedReport(int device) const;

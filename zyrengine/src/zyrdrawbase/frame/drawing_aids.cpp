@@ -2,6 +2,7 @@
 
 #include "zyrdrawbase/frame/drawing_aids.h"
 
+#include "framework/draft_file.h"
 #include "graphics/metafile.h"
 #include "language/zyrmsginfo.h"
 
@@ -66,12 +67,15 @@ void FillBackground(CDC& dc, const CRect& rect, COLORREF color, bool yUp)
 bool DrawIntoMetafile(const CString& path, const CRect& frame, const CString& description,
                       const std::function<void(CDC&)>& draw)
 {
-    CMetaFileDC dc;
-    if (!dc.CreateEnhanced(nullptr, path, frame, description))
+    // The file is written only once the picture is whole, so a drawing that throws leaves an earlier file alone.
+    DraftFile file(path);
+    if (!file.IsOpen())
         return false;
+    CMetaFileDC dc;
+    dc.CreateEnhanced(nullptr, frame, description);
     dc.SetMapMode(MM_HIMETRIC);
     draw(dc);
-    return static_cast<bool>(dc.CloseEnhanced());
+    return file.Write(dc.CloseEnhanced().Bytes()) && file.Commit();
 }
 
 } // namespace zyr

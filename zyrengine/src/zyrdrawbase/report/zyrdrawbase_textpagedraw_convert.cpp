@@ -1,5 +1,6 @@
 // The page engine: handing a report to the converters, and the text dump of regression runs.
 
+#include "framework/exception.h"
 #include "framework/file.h"
 #include "zyrdrawbase/report/convert/zyrdrawbase_textdrawconverter.h"
 #include "zyrdrawbase/report/zyrdrawbase_textpagedraw.h"
@@ -70,7 +71,13 @@ void CZyrDrawBase_TextPageDraw::ConvertTextReport(const ZYRDRAW_TEXT_REPORT& rep
     dispatcher.SetPreviewData({m_bPreview, static_cast<double>(width), static_cast<double>(height),
                                static_cast<double>(left), static_cast<double>(top)});
     dispatcher.SetForcedText(isForcedText);
-    dispatcher.Convert();
+    try {
+        dispatcher.Convert();
+    } catch (const CInvalidArgException&) {
+        throw;
+    } catch (const std::exception&) {
+        // Whatever else fails leaves the report unwritten, and a host that knows only the exception above goes on.
+    }
 }
 
 bool CZyrDrawBase_TextPageDraw::IsRegressionMode() const
@@ -87,9 +94,13 @@ CString CZyrDrawBase_TextPageDraw::GetRegistrySection() const
 void CZyrDrawBase_TextPageDraw::WriteTextFile(const ZYRDRAW_TEXT_PAGE& page) const
 {
     CStdioFile file;
-    if (file.Open(m_strFileName + L".txt",
-                  CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText | CStdioFile::typeKorean)) {
+    if (!file.Open(m_strFileName + L".txt",
+                   CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText | CStdioFile::typeKorean))
+        return;
+    try {
         file.WriteString(DumpText(page));
         file.Close();
+    } catch (const CFileException&) {
+        // A dump that cannot be written whole is not written; an earlier one stays as it was.
     }
 }

@@ -2,14 +2,22 @@
 
 #pragma once
 
+#include "framework/exception.h"
 #include "zyrdrawbase/report/text/zyrdrawbase_txtconverterbase.h"
 
 class CZyrDrawBase_TxtConverter final : public CZyrDrawBase_TxtConverterBase {
 public:
     explicit CZyrDrawBase_TxtConverter(const CReportOpt* options = nullptr) : CZyrDrawBase_TxtConverterBase(options) {}
 
-    /// False when the file cannot be created; throws CFileException when it cannot be written to its end.
-    bool ConvertToTXT() { return ConvertReport(); }
+    /// False when the file cannot be written to its end; an earlier file of that name then stays as it was.
+    bool ConvertToTXT()
+    {
+        try {
+            return ConvertReport();
+        } catch (const CFileException&) {
+            return false;
+        }
+    }
 
 private:
     bool BeginReport() override { return OpenTextFile(); }

@@ -1,0 +1,166 @@
+// Files that appear whole or not at all.
+#include "framework/draft_file.h"
+
+#include "framework/path.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <utility>
+
+namespace zyr {
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kDraftNameTries = 100;
+
+/// The file that a write to the path replaces: the one that a symbolic link names, else the path itself. Empty for an
+/// empty path and for a link that names nothing.
+std::string ResolvedTarget(const std::string& native)
+{
+    struct stat status {};
+    if (native.empty() || lstat(native.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return native;
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(native, error);
+    return error ? std::string() : resolved.string();
+}
+
+std::filesystem::path FolderOf(const std::string& target)
+{
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+/// See CanReplaceFile; `earlier` receives the status of a file that is there.
+bool MayReplace(const std::string& target, struct stat& earlier, bool& isThere)
+{
+    if (target.empty())
+        return false;
+    isThere = stat(target.c_str(), &earlier) == 0;
+    const bool isFree = isThere ? S_ISREG(earlier.st_mode) && (earlier.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+                                      access(target.c_str(), W_OK) == 0
+                                : errno == ENOENT;
+    // The new file is made in the folder and renamed there.
+    return isFree && access(FolderOf(target).c_str(), W_OK | X_OK) == 0;
+}
+
+/// A name beside the target that nobody else is likely to choose, and that a listing hides.
+std::string DraftName(const std::string& target)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr std::size_t kLongestStem = 200; // bytes; a file name may have 255
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> letter(0, sizeof kLetters - 2);
+    std::string name = "." + std::filesystem::path(target).filename().string().substr(0, kLongestStem) + ".";
+    for (int i = 0; i < 6; ++i)
+        name += kLetters[letter(random)];
+    return (FolderOf(target) / name).string();
+}
+
+} // namespace
+
+bool CanReplaceFile(const CString& path)
+{
+    struct stat earlier {};
+    bool isThere = false;
+    return MayReplace(ResolvedTarget(NativePath(path)), earlier, isThere);
+}
+
+DraftFile::DraftFile(const CString& target) : m_target(ResolvedTarget(NativePath(target)))
+{
+    struct stat earlier {};
+    if (!MayReplace(m_target, earlier, m_replacesFile))
+        return;
+    m_earlierMode = earlier.st_mode & ACCESSPERMS;
+    m_earlierOwner = earlier.st_uid;
+    m_earlierGroup = earlier.st_gid;
+    // A new file gets the rights that the user's file-creation mask gives; a replacement is private until it takes
+    // over those of the file that it replaces.
+    const mode_t mode = m_replacesFile ? S_IRUSR | S_IWUSR : 0666;
+    for (int i = 0; i < kDraftNameTries && m_file < 0 && (i == 0 || errno == EEXIST); ++i) {
+        std::string path = DraftName(m_target);
+        m_file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_file >= 0)
+            m_path = std::move(path); // only a file of our own is ever removed
+    }
+}
+
+DraftFile::~DraftFile()
+{
+    Discard();
+}
+
+bool DraftFile::Write(std::string_view bytes)
+{
+    if (!IsOpen())
+        return false;
+    if (m_buffer.size() + bytes.size() > kBufferSize && !Flush())
+        return false;
+    m_buffer += bytes;
+    return m_buffer.size() < kBufferSize || Flush();
+}
+
+bool DraftFile::Write(std::span<const std::uint8_t> bytes)
+{
+    return Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool DraftFile::Flush()
+{
+    if (!IsOpen())
+        return false;
+    std::string_view rest = m_buffer;
+    while (m_isWhole && !rest.empty()) {
+        const ssize_t written = write(m_file, rest.data(), rest.size());
+        if (written > 0)
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        else
+            m_isWhole = written < 0 && errno == EINTR;
+    }
+    m_buffer.clear();
+    return m_isWhole;
+}
+
+bool DraftFile::Commit()
+{
+    if (!IsOpen() || !Flush()) {
+        Discard();
+        return false;
+    }
+    if (m_replacesFile) {
+        // Failures are harmless: a file system without owners or rights refuses these, and only the superuser may
+        // give a file away.
+        if (m_earlierOwner != geteuid() || m_earlierGroup != getegid())
+            static_cast<void>(fchown(m_file, m_earlierOwner, m_earlierGroup) == 0);
+        fchmod(m_file, m_earlierMode);
+    }
+    // The contents reach the disk before the name does, so that after a crash the target holds either file whole.
+    const bool isStored =
+        fsync(m_file) == 0 && close(std::exchange(m_file, -1)) == 0 && rename(m_path.c_str(), m_target.c_str()) == 0;
+    if (isStored)
+        m_path.clear();
+    Discard();
+    return isStored;
+}
+
+void DraftFile::Discard()
+{
+    if (m_file >= 0)
+        close(std::exchange(m_file, -1));
+    if (!m_path.empty())
+        unlink(std::exchange(m_path, {}).c_str());
+    m_isWhole = false;
+}
+
+bool WriteWholeFile(const CString& path, std::span<const std::uint8_t> bytes)
+{
+    DraftFile file(path);
+    return file.Write(bytes) && file.Commit();
+}
+
+} // namespace zyr
