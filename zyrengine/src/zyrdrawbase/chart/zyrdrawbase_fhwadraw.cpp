@@ -4,7 +4,7 @@
 
 #include "framework/convert.h"
 #include "zyrdrawbase/chart/graph_marks.h"
-#include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
+#include "zyrdrawbase/paint/chart_labels.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ constexpr std::array<ReferenceCurve, 8> kReferenceCurves = {{
 }};
 
 /// The fewest decimals that state every multiple of a grid step, so that each number names its own gridline.
-CString StepFormat(double step)
+int StepDecimals(double step)
 {
     constexpr int kMostDecimals = 6;
     constexpr double kClose = 1e-6;
@@ -44,7 +44,7 @@ CString StepFormat(double step)
         scaled *= 10;
         ++decimals;
     }
-    return CZyrDrawBase_DrawFunc::GetDoubleStringFormat(decimals);
+    return decimals;
 }
 
 } // namespace
@@ -100,18 +100,18 @@ void CZyrDrawBase_FhwaDraw::Draw_Axis()
 {
     constexpr int kDivisions = PlotFrame::kDivisions;
     constexpr int kLastNumberedColumn = 8; // the title takes the rest of the axis
-    const CString plateFormat = StepFormat(m_frame.vertical.Span() / kDivisions);
+    const int plateDecimals = StepDecimals(m_frame.vertical.Span() / kDivisions);
     T_ZYR_TEXT_R_GROUP plateNumbers;
     for (int line = 1; line <= kDivisions; ++line) {
-        plateNumbers.Add({Format(plateFormat, m_frame.RowValue(line)),
+        plateNumbers.Add({AxisLabelText(m_frame.RowValue(line), plateDecimals),
                           {m_frame.left - 100, m_frame.top - m_frame.GridOffset(line)}});
     }
-    const CString columnFormat = StepFormat(m_frame.horizontal.max / kDivisions);
+    const int columnDecimals = StepDecimals(m_frame.horizontal.max / kDivisions);
     T_ZYR_TEXT_R_GROUP columnNumbers;
     for (int line = 1; line <= kLastNumberedColumn; ++line) {
         const double x = m_frame.left + (m_frame.right - m_frame.left) * line / kDivisions;
-        columnNumbers.Add(
-            {Format(columnFormat, m_frame.horizontal.max / kDivisions * line), {x - 100, m_frame.bottom - 200}});
+        columnNumbers.Add({AxisLabelText(m_frame.horizontal.max / kDivisions * line, columnDecimals),
+                           {x - 100, m_frame.bottom - 200}});
     }
     AddUnit(PlateNumber, std::move(plateNumbers));
     AddUnit(ColumnNumber, std::move(columnNumbers));
