@@ -105,6 +105,16 @@ TEST_F(ConvertedDocument, TheHostsTextShowsAsWrittenInAndOutOfFields)
     }
 }
 
+TEST_F(ConvertedDocument, ScriptsAndTheHostsSemicolonsHoldUnderEitherListSeparator)
+{
+    Units() = {Plain(L"M_u$ + x^2$"), Plain(L"(a, [b]) over$ {c; d}")};
+    for (const LPCWSTR separator : {L",", L";"}) {
+        SetRegistryValue(L"HKEY_CURRENT_USER\\Control Panel\\International", L"sList", separator);
+        for (const int device : {ReportToDoc, ReportToRtf})
+            ExpectFacts(Read(device), {{"p3", "M_{u} + x^{2}"}, {"p4", "(a, [ b ])/(c; d)"}});
+    }
+}
+
 TEST_F(ConvertedDocument, OnlyTheGapAfterATableIsOnePointHigh)
 {
     Units() = {TableUnit(Table({1500}, {{L"a"}})), Plain(L"after"), OpenTable(), Plain(L"open")};

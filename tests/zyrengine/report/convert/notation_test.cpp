@@ -106,6 +106,7 @@ TEST_F(Notation, EquationFields)
         {L"forcebrace@Sup(Sub(x,i), 2)$", L"EQ Sup\\(Sub\\(x\\,i\\)\\, 2\\)"},
         {L"{sqrt$ f} over$ 6 b", L"EQ \\F( \\R( f ) , 6 ) b"},
         {L"$$ Sub(M,u)", L"EQ Sub\\(M\\,u\\)"},
+        {L"{a;b, c} over$ d", L"EQ \\F( a\\;b\\, c, d )"},
         {L"*** NG ``` a\u201Ab", L"*** NG ``` a,b"},
         {L"***$ a\u201Ab", L"EQ *** a\\,b"},
     };
@@ -115,6 +116,7 @@ TEST_F(Notation, EquationFields)
     SetRegistryValue(L"HKEY_CURRENT_USER\\Control Panel\\International", L"sList", L" ; ");
     EXPECT_EQ(ForDocument(L"P over$ rtn3$ A"), L"EQ \\F( P; \\R( 3; A ) )");
     EXPECT_EQ(ForDocument(L"{a;b, c} over$ d"), L"EQ \\F( a\\;b\\, c; d )");
+    EXPECT_EQ(ForDocument(L"P_n,max$ x^2$"), L"EQ Sub(P,n.max) xSup(, 2)");
 }
 
 TEST_F(Notation, NoMarkupIsTooBrokenToConvert)

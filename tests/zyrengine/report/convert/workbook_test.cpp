@@ -118,6 +118,21 @@ TEST_F(ConvertedWorkbook, XlsKeepsInOneRowWhatStackingWouldFalsify)
                                       {"T!E8", "( a / b ) / c"}});
 }
 
+TEST_F(ConvertedWorkbook, XlsKeepsInOneRowTheFractionsThatPassTheSheetsLastColumn)
+{
+    // Numerators of 20 characters take 6 columns each. From column E, 42 of them end at IV, the sheet's last column.
+    const auto fractions = [](int count, LPCWSTR over) {
+        CString line;
+        for (int i = 0; i < count; ++i)
+            line += Format(L"%sn%02dabcdefghijklmnopq %s b%02d", i > 0 ? L" " : L"", i, over, i);
+        return line;
+    };
+    Units() = {Bullet(fractions(42, L"over$")), Bullet(fractions(43, L"over$"))};
+    const OfficeFacts facts = Read(ReportToLibXL);
+    ExpectFacts(facts, {{"T!IQ5", "n41abcdefghijklmnopq"}, {"T!IQ6", "b41"}, {"T!E7", ToUtf8(fractions(43, L"/"))}});
+    EXPECT_THAT(facts.at("T.merges"), testing::HasSubstr(" IQ5:IV5 IQ6:IV6 "));
+}
+
 TEST_F(ConvertedWorkbook, TableCellsKeepTheirWholeText)
 {
     // From column 2, equal widths end at 16 and 31, and the second column gives one back.

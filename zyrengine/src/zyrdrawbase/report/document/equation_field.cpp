@@ -17,6 +17,9 @@ constexpr wchar_t kHostBackslash = L'\uFDD4';
 constexpr wchar_t kHostOpen = L'\uFDD5';
 constexpr wchar_t kHostClose = L'\uFDD6';
 constexpr wchar_t kElementSeparator = L'\uFDD7';
+// The comma of "Sub(" and "Sup(", which is a comma whatever the list separator.
+constexpr wchar_t kScriptSeparator = L'\uFDD8';
+constexpr wchar_t kSeparators[] = {kElementSeparator, kScriptSeparator, L'\0'};
 constexpr wchar_t kRadicandEnds[] = {L' ', L',', kElementSeparator, L'\0'};
 
 constexpr std::wstring_view kWordsWithOwnParentheses[] = {L"Sub", L"Sup", L"min", L"max", L"\\R", L"\\F"};
@@ -48,8 +51,12 @@ void UnnestScripts(CString& text)
 {
     const CString superscript = L"Sup(";
     const int start = text.Find(superscript + L"Sub(");
-    const int firstComma = start < 0 ? -1 : text.Find(kElementSeparator, start);
-    const int secondComma = firstComma < 0 ? -1 : text.Find(kElementSeparator, firstComma + 1);
+    const auto findComma = [&](int from) {
+        const std::size_t at = text.View().find_first_of(kSeparators, from);
+        return at == std::wstring_view::npos ? -1 : static_cast<int>(at);
+    };
+    const int firstComma = start < 0 ? -1 : findComma(start);
+    const int secondComma = firstComma < 0 ? -1 : findComma(firstComma + 1);
     if (secondComma < 0)
         return;
     text.Insert(secondComma, superscript);
@@ -80,12 +87,13 @@ CString WithTallParentheses(const CString& text)
 MarkupDialect EquationFieldDialect()
 {
     const CString separator(kElementSeparator);
+    const CString scriptSeparator(kScriptSeparator);
     return {
         .fraction = L"\\F( %s" + separator + L" %s )",
         .squareRoot = L"\\R( %s )",
         .cubeRoot = L"\\R( 3" + separator + L" %s )",
-        .subscript = {.format = L"Sub(%s" + separator + L"%s)", .adjust = AdjustSubscript},
-        .superscript = {.format = L"%sSup(" + separator + L" %s)", .adjust = AdjustSuperscript},
+        .subscript = {.format = L"Sub(%s" + scriptSeparator + L"%s)", .adjust = AdjustSubscript},
+        .superscript = {.format = L"%sSup(" + scriptSeparator + L" %s)", .adjust = AdjustSuperscript},
         .needsRadicandEnd = true,
         .radicandEnds = kRadicandEnds,
     };
@@ -125,8 +133,10 @@ CString MakeEquationField(CString text, const CString& separator)
         text = WithTallParentheses(text);
 
     // What is left of these is the host's, and shows as it stands.
+    // A semicolon separates a field's elements wherever it stands, so it is escaped as the comma is.
     text.Replace(L",", L"\\,");
-    if (separator.GetLength() == 1 && separator != L"," && separator != L"\\")
+    text.Replace(L";", L"\\;");
+    if (separator.GetLength() == 1 && separator != L"," && separator != L";" && separator != L"\\")
         text.Replace(separator, L"\\" + separator);
     const std::pair<wchar_t, LPCWSTR> hostCharacters[] = {{kHostBackslash, L"\\\\"},
                                                           {kHostOpen, L"\\("},
@@ -136,6 +146,7 @@ CString MakeEquationField(CString text, const CString& separator)
     for (const auto& [character, escaped] : hostCharacters)
         text.Replace(CString(character), escaped);
     text.Replace(CString(kElementSeparator), separator);
+    text.Replace(kScriptSeparator, L',');
     return kFieldPrefix + text;
 }
 

@@ -119,22 +119,36 @@ void CZyrDrawBase_LibXLConverterBase::WriteBulletLine(const ZYRDRAW_TEXT_UNIT& u
     const CArray<ZYR_FRACTION_DATA> pieces = SplitFractions(WithoutTabs(unit.strText));
     if (!HasFraction(unit.strText) || std::ranges::any_of(pieces, IsCutApart))
         return CZyrDrawBase_ConverterSpreadsheet::WriteBulletLine(unit);
+    CArray<ZYR_FRACTION_DATA> cells;
+    int end = kBulletColumn + 1;
+    for (const auto& [numerator, denominator] : pieces) {
+        cells.Add({ConvertTextForCell(numerator), ConvertTextForCell(denominator)});
+        end += FractionColumns(cells.GetLast());
+    }
+    // Fractions that reach past the sheet's last column would be written over each other there.
+    if (end - 1 > GetLastSheetColumn())
+        return CZyrDrawBase_ConverterSpreadsheet::WriteBulletLine(unit);
 
     m_sheet->writeStr(m_row, kBulletColumn, kBulletMark,
                       GetFormat(GetUnitFormat(StyleKind::Bullet, CMSExcel::Right, &unit)));
     m_sheet->setMerge(m_row, m_row + 1, kBulletColumn, kBulletColumn);
     m_column = kBulletColumn + 1;
-    for (const auto& [numerator, denominator] : pieces)
-        WriteFraction({ConvertTextForCell(numerator), ConvertTextForCell(denominator)}, unit);
+    for (const ZYR_FRACTION_DATA& cell : cells)
+        WriteFraction(cell, unit);
     MoveDown(2);
     m_column = kBulletColumn + 1;
+}
+
+int CZyrDrawBase_LibXLConverterBase::FractionColumns(const ZYR_FRACTION_DATA& piece) const
+{
+    return GetTextColumns(ConvertTextForCell(GetLongerText(piece)));
 }
 
 void CZyrDrawBase_LibXLConverterBase::WriteFraction(const ZYR_FRACTION_DATA& piece, const ZYRDRAW_TEXT_UNIT& unit)
 {
     const int first = m_column;
-    MoveRight(GetTextColumns(ConvertTextForCell(GetLongerText(piece))));
-    const int last = m_column - 1;
+    const int last = first + FractionColumns(piece) - 1;
+    MoveRight(last - first + 1);
     if (IsFraction(piece)) {
         MergeColumns(m_row, first, last);
         WriteMergedCell(m_row, first, last, piece.numerator, GetFractionFormat(unit.clrText, true));

@@ -71,6 +71,7 @@ private:
     bool SplitsAtEquals() const override { return true; }
     int GetLastSheetColumn() const override { return zyr::xl::kSheetColumns - 1; }
 
+    int FractionColumns(const ZYR_FRACTION_DATA& piece) const;
     void WriteFraction(const ZYR_FRACTION_DATA& piece, const ZYRDRAW_TEXT_UNIT& unit);
     void WriteMergedCell(int row, int first, int last, const CString& line, const LIBXL_FORMAT_INFO& info);
 
