@@ -94,7 +94,7 @@ ZYRDRAW_SECT_CORBEL SteppedCorbel()
     return corbel;
 }
 
-auto CorbelView(void (Drawer::*entry)(CDC*, ZYRDRAW_SECT_CORBEL&, bool, bool, bool, bool, bool, bool, int))
+auto CorbelView(void (Drawer::*entry)(CDC*, const ZYRDRAW_SECT_CORBEL&, bool, bool, bool, bool, bool, bool, int))
 {
     return [entry](const Canvas& canvas, ZYRDRAW_SECT_CORBEL& corbel) {
         Drawer drawer;

@@ -2,6 +2,8 @@
 
 #include "bar_painter_fixture.h"
 
+#include <limits>
+
 using namespace zyr;
 using namespace zyr::test;
 using testing::ElementsAre;
@@ -240,8 +242,25 @@ TEST_F(Corbel, StepsThatAreOffTooLongOrMissing)
     corbel.nStep = 2;
     EXPECT_THROW(Draw_Cobl_EtnryBump(corbel, true, true), CInvalidArgException);
     Draw_Cobl(corbel, true, true);
-    EXPECT_EQ(corbel.arStep.GetSize(), 2);
     EXPECT_THAT(Drawn(), IsEmpty());
+}
+
+TEST_F(Corbel, CountsNoMoreStepsThanItIsGivenAndLeavesTheRecordAlone)
+{
+    // The one step given, 300 wide and 100 high; the steps counted beyond it would be flat and have no width.
+    corbel.bStep = true;
+    corbel.nLoad = 1;
+    corbel.arLoad = {{400}};
+    for (const int count : {2, 1'000'000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(count);
+        Clear();
+        corbel.nStep = count;
+        Draw_Cobl(corbel, false, true);
+        EXPECT_EQ(corbel.arStep.GetSize(), 1);
+        EXPECT_EQ(RecordsOfKey<UnitKind::Polygon>(15).at(0).points.GetSize(), 2 * 1 + 12);
+        EXPECT_THAT(Drawn("arrow 18"), ElementsAre("arrow 18: (100, 250) (100, 350)"));
+        EXPECT_THROW(Draw_Cobl_EtnryBump(corbel, true, true), CInvalidArgException);
+    }
 }
 
 TEST_F(Corbel, EntryBumpDimensionsEveryEdge)

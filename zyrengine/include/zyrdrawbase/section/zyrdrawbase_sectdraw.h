@@ -7,6 +7,7 @@
 #include "zyrdrawbase/section/section_drawer.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zyr {
@@ -125,9 +126,9 @@ public:
                                       bool, bool, bool, bool, bool bVertexMark, bool bBarMark, bool bTieMark,
                                       int nVertex, int nBar, int nTie);
 
-    void Draw_Section_Corbel(CDC* dc, ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool, bool bShapeDim, bool,
+    void Draw_Section_Corbel(CDC* dc, const ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool, bool bShapeDim, bool,
                              bool bShapeFill, bool = false, int = 0);
-    void Draw_Corbel_EntryBump(CDC* dc, ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool, bool bShapeDim, bool,
+    void Draw_Corbel_EntryBump(CDC* dc, const ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool, bool bShapeDim, bool,
                                bool bShapeFill, bool = false, int = 0);
 
     void Draw_Section_Found(CDC* dc, const ZYRDRAW_SECT_FOUND& footing, bool bShape, bool bBar, bool bShapeDim,
@@ -282,9 +283,10 @@ public:
     void Draw_Rebar_Cbsf_Rect(const ZYRDRAW_SECT_CBSF& cbsf, bool bDim, bool bFill, int nFace, int nSideBar,
                               int nStirrup);
 
-    /// Sizes the record's arStep to nStep. Fits the paper only with bDim; draws nothing when the steps are too long.
-    void Draw_Cobl(ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool);
-    /// The stepped top alone, with a dimension on each edge; nothing without bDim.
+    /// Takes no more steps than arStep holds. Fits the paper only with bDim; draws nothing when the steps are too long.
+    void Draw_Cobl(const ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool);
+    /// The stepped top alone, with a dimension on each edge; nothing without bDim. Throws CInvalidArgException when
+    /// nStep counts more steps than arStep holds.
     void Draw_Cobl_EtnryBump(const ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool);
     /// Draws nothing: a corbel's bars are lines of its elevation.
     void Draw_Rebar_Cobl(const ZYRDRAW_SECT_CORBEL&, bool, bool, int) {}
@@ -591,7 +593,8 @@ private:
     template <class Record>
     void DrawStirrup(const Record& record, const zyr::BarBox& box, const zyr::DrawnLayers& drawn);
 
-    void DrawCorbelLoads(const ZYRDRAW_SECT_CORBEL& corbel, double arrowLength, const zyr::UnitOptions& centred);
+    void DrawCorbelLoads(const ZYRDRAW_SECT_CORBEL& corbel, std::span<const ZYRDRAW_CORBEL_STEP> steps,
+                         double arrowLength, const zyr::UnitOptions& centred);
     void DrawCorbelDimensions(const ZYRDRAW_SECT_CORBEL& corbel, double height);
 
     /// One unit of the canvas's lenUnit2, in the unit of the records.

@@ -11,30 +11,61 @@ namespace {
 
 using Corbel = ZYRDRAW_SECT_CORBEL;
 using Points = CArray<T_ZYR_POINT>;
+using Steps = std::span<const ZYRDRAW_CORBEL_STEP>;
 
 int StepCount(const Corbel& corbel)
 {
     return corbel.bStep ? std::max(corbel.nStep, 0) : 0;
 }
 
+/// The steps of the elevation. A step that nStep counts beyond the end of arStep is flat and has no width, so it
+/// adds nothing to the outline and is left out.
+Steps ElevationSteps(const Corbel& corbel)
+{
+    return {corbel.arStep.GetData(), static_cast<std::size_t>(std::min(StepCount(corbel), corbel.arStep.GetSize()))};
+}
+
+/// The steps that nStep counts, each of which gets its own dimensions. Throws CInvalidArgException when arStep holds
+/// fewer.
+Steps CountedSteps(const Corbel& corbel)
+{
+    if (StepCount(corbel) > corbel.arStep.GetSize())
+        throw CInvalidArgException("more steps counted than given");
+    return ElevationSteps(corbel);
+}
+
 /// The top from the column face to the end of the last step.
-Points SteppedTop(const Corbel& corbel, double startLevel)
+Points SteppedTop(Steps steps, double startLevel)
 {
     Points top{{0, startLevel}};
-    for (int i = 0; i < StepCount(corbel); ++i) {
-        top.Add(top.GetLast() + T_ZYR_POINT{corbel.arStep[i].dWidth, 0});
-        top.Add(top.GetLast() + T_ZYR_POINT{0, corbel.arStep[i].dRise});
+    for (const ZYRDRAW_CORBEL_STEP& step : steps) {
+        top.Add(top.GetLast() + T_ZYR_POINT{step.dWidth, 0});
+        top.Add(top.GetLast() + T_ZYR_POINT{0, step.dRise});
     }
     return top;
 }
 
-double OverallHeight(const Corbel& corbel)
+double OverallHeight(const Corbel& corbel, Steps steps)
 {
     const double level = std::max(corbel.dH1, corbel.dH2);
     double height = level;
-    for (int i = 0; i < StepCount(corbel); ++i)
-        height = std::max(height + corbel.arStep[i].dRise, level);
+    for (const ZYRDRAW_CORBEL_STEP& step : steps)
+        height = std::max(height + step.dRise, level);
     return height;
+}
+
+/// The height of the top at a distance from the column face: a rise counts from the far end of its step on.
+double TopLevel(const Corbel& corbel, Steps steps, double distance)
+{
+    double level = corbel.dH1;
+    double run = 0;
+    for (const ZYRDRAW_CORBEL_STEP& step : steps) {
+        run += step.dWidth;
+        if (run > distance)
+            break;
+        level += step.dRise;
+    }
+    return level;
 }
 
 /// Up the column face, from below the corbel to above it.
@@ -58,12 +89,10 @@ T_ZYR_LINE_R BarLine(const Corbel& corbel, double depth)
 
 } // namespace
 
-void CZyrDrawBase_SectDraw::Draw_Cobl(ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool)
+void CZyrDrawBase_SectDraw::Draw_Cobl(const ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool)
 {
-    if (StepCount(corbel) > 0)
-        corbel.arStep.SetSize(corbel.nStep);
-
-    Points outline = SteppedTop(corbel, corbel.dH1);
+    const Steps steps = ElevationSteps(corbel);
+    Points outline = SteppedTop(steps, corbel.dH1);
     if (outline.GetLast().x > corbel.dB1)
         return;
     outline.Append({{corbel.dB1, outline.GetLast().y}, {corbel.dB1, corbel.dH1 - corbel.dH2}, {corbel.dB2, 0}, {0, 0}});
@@ -71,7 +100,7 @@ void CZyrDrawBase_SectDraw::Draw_Cobl(ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bo
     outline.Append(BreakMark(corbel.dH1));
 
     const double width = std::max(corbel.dB1, corbel.dB2);
-    const double height = OverallHeight(corbel);
+    const double height = OverallHeight(corbel, steps);
     const UnitOptions centred{.moveX = -width / 2, .moveY = -height / 2};
     AddDrawUnit(m_nKeyConcreteThin, T_ZYR_POLYGON_R_GROUP{T_ZYR_POLYLINE_R{outline}}, centred);
     AddDrawUnit(m_nKeyConcrete, std::move(edges), centred);
@@ -81,21 +110,22 @@ void CZyrDrawBase_SectDraw::Draw_Cobl(ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bo
     }
 
     const double arrowLength = corbel.dH1 / 4;
-    DrawCorbelLoads(corbel, arrowLength, centred);
+    DrawCorbelLoads(corbel, steps, arrowLength, centred);
     if (bDim) {
         DrawCorbelDimensions(corbel, height);
         CalcCanvasRange(width, height + arrowLength, width / 2, (height + arrowLength) / 2, 0.5, 2, 2, 2, true);
     }
 }
 
-void CZyrDrawBase_SectDraw::DrawCorbelLoads(const ZYRDRAW_SECT_CORBEL& corbel, double arrowLength,
+void CZyrDrawBase_SectDraw::DrawCorbelLoads(const ZYRDRAW_SECT_CORBEL& corbel,
+                                            std::span<const ZYRDRAW_CORBEL_STEP> steps, double arrowLength,
                                             const UnitOptions& centred)
 {
     for (int i = 0; i < corbel.nLoad; ++i) {
         const double x = corbel.arLoad[i].dDistance;
         if (!(x > 0 && x < corbel.dB1))
             continue;
-        const T_ZYR_POINT tip{x, GetLevel(corbel, x)};
+        const T_ZYR_POINT tip{x, TopLevel(corbel, steps, x)};
         const T_ZYR_POINT tail{x, tip.y + arrowLength};
         AddDrawUnit(m_nKeyLoadArrow, T_ZYR_ARROWLINE_R_GROUP{T_ZYR_LINE_R{tip, tail}}, centred);
         AddDrawUnit(m_nTextKeyBlack6, T_ZYR_TEXT_R_GROUP{T_ZYR_TEXT_R{Format(L"P%d", i + 1), tail}}, centred);
@@ -121,14 +151,15 @@ void CZyrDrawBase_SectDraw::DrawCorbelDimensions(const ZYRDRAW_SECT_CORBEL& corb
 
 void CZyrDrawBase_SectDraw::Draw_Cobl_EtnryBump(const ZYRDRAW_SECT_CORBEL& corbel, bool bDim, bool)
 {
-    const Points fromZero = SteppedTop(corbel, 0);
+    const Steps steps = CountedSteps(corbel);
+    const Points fromZero = SteppedTop(steps, 0);
     const T_ZYR_POINT total = fromZero.GetLast();
     if (!bDim || total.x == 0 || total.x > corbel.dB1)
         return;
 
     const double height = std::abs(total.y);
     const double lowest = std::ranges::min(fromZero, {}, &T_ZYR_POINT::y).y;
-    Points profile = SteppedTop(corbel, total.y >= 0 ? 0 : height);
+    Points profile = SteppedTop(steps, total.y >= 0 ? 0 : height);
     profile.Add({corbel.dB1, profile.GetLast().y});
 
     const UnitOptions centred{.moveX = -corbel.dB1 / 2, .moveY = -height / 2};
@@ -137,8 +168,8 @@ void CZyrDrawBase_SectDraw::Draw_Cobl_EtnryBump(const ZYRDRAW_SECT_CORBEL& corbe
         const T_ZYR_DIMENSION_R record{IsDimMark() ? symbol : Format(L"%g", size), from, to};
         AddDrawUnit(key, T_ZYR_DIMENSION_R_GROUP{record}, centred);
     };
-    for (int i = 0; i < StepCount(corbel); ++i) {
-        const auto [width, rise] = corbel.arStep[i];
+    for (int i = 0; i < std::ssize(steps); ++i) {
+        const auto [width, rise] = steps[i];
         const T_ZYR_POINT &start = profile[2 * i], &before = profile[2 * i + 1], &after = profile[2 * i + 2];
         dimension(m_nDimKey4, Format(L"b%d", i + 1), width, {start.x, lowest}, {before.x, lowest});
         dimension(m_nDimKey10, Format(L"h%d", i + 1), std::abs(rise), rise < 0 ? after : before,

@@ -119,8 +119,8 @@ void CZyrDrawBase_SectDraw::Draw_Section_GenColumn4Tavik(CDC* dc, ZYRDRAW_SECT_G
     FitAndDraw(GeneralMargins(sect, 0.1));
 }
 
-void CZyrDrawBase_SectDraw::Draw_Section_Corbel(CDC* dc, ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool, bool bShapeDim,
-                                                bool, bool bShapeFill, bool, int)
+void CZyrDrawBase_SectDraw::Draw_Section_Corbel(CDC* dc, const ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool,
+                                                bool bShapeDim, bool, bool bShapeFill, bool, int)
 {
     BeginMember(dc);
     if (bShape)
@@ -128,7 +128,7 @@ void CZyrDrawBase_SectDraw::Draw_Section_Corbel(CDC* dc, ZYRDRAW_SECT_CORBEL& co
     ConvertAndDraw();
 }
 
-void CZyrDrawBase_SectDraw::Draw_Corbel_EntryBump(CDC* dc, ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool,
+void CZyrDrawBase_SectDraw::Draw_Corbel_EntryBump(CDC* dc, const ZYRDRAW_SECT_CORBEL& corbel, bool bShape, bool,
                                                   bool bShapeDim, bool, bool bShapeFill, bool, int)
 {
     BeginMember(dc);
