@@ -118,6 +118,22 @@ TEST_F(LineChart, NamesStandClearOfTheirPointsOnEitherKindOfDevice)
     }
 }
 
+TEST_F(LineChart, AWildCurvatureDoesNotCrowdTheAxisWithTicks)
+{
+    // A curvature of -1e5 stretches the curvature axis to about 0.05 of its range beyond the curve, some 5000 steps.
+    drawer.DrawMPhiChartData(&dc, option, keyPoints);
+    const std::size_t sound = dc.Primitives().size();
+    for (const double wild : {-1e5, -1e300}) {
+        SCOPED_TRACE(wild);
+        dc.Clear();
+        keyPoints.positive.abscissae[3] = wild;
+        drawer.DrawMPhiChartData(&dc, option, keyPoints);
+        EXPECT_LE(dc.Primitives().size(), sound);
+        EXPECT_TRUE(Chart().info.axisY.majorGrid);
+        EXPECT_GT(OnPaper<UnitKind::Chart>(1)[0].axisY.labels.GetSize(), 2);
+    }
+}
+
 TEST_F(LineChart, TheIdealModelEndsEachCurveJustBeyondItsUltimatePoint)
 {
     response.bothDirections = response.idealModel = true;

@@ -253,6 +253,28 @@ TEST_F(Chart, CountsTicksFromTheirOrigin)
     }
 }
 
+TEST_F(Chart, LeavesOutTicksTooCloseToBeSeenApart)
+{
+    // The x axis is 400 units long: 201 ticks stand 2 units apart, 202 would merge into a band.
+    x.minorTick = AxisTicks::BothSides;
+    x.minorGrid = true;
+    const struct {
+        double max, step, minorStep;
+        int majors, minors;
+    } cases[] = {{200, 1, 0.5, 201, 0}, {201, 1, 0.5, 0, 0}, {200, 50, 1, 5, 201}, {200, 50, 0.9, 5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        x.max = c.max;
+        x.step = c.step;
+        x.minorStep = c.minorStep;
+        const T_ZYR_CHART chart = LayOut();
+        EXPECT_EQ(chart.axisX.labels.GetSize(), c.majors);
+        EXPECT_EQ(chart.axisX.majorGridLines.GetSize(), c.majors);
+        EXPECT_EQ(chart.axisX.minorGridLines.GetSize(), c.minors);
+        EXPECT_EQ(chart.axisX.lines.GetSize(), 1 + c.majors + c.minors);
+    }
+}
+
 TEST_F(Chart, SetsAxisTitlesClearOfTheLabels)
 {
     x.showTitle = y.showTitle = true;

@@ -16,10 +16,10 @@ using Painter = CZyrDrawBase_DrawFunc;
 using zyr::LineBetween;
 using zyr::Truncate;
 
-constexpr int kUpright = 900;       // label angles are tenths of a degree
-constexpr int kAngleSlack = 50;     // labels within this of crossing their axis take little room along it
-constexpr double kMostTicks = 1e6;  // more would only exhaust memory
-constexpr double kStepSlack = 1e-9; // in steps: what rounding may add to a multiple of the step
+constexpr int kUpright = 900;           // label angles are tenths of a degree
+constexpr int kAngleSlack = 50;         // labels within this of crossing their axis take little room along it
+constexpr double kLeastTickSpacing = 2; // device units: ticks closer than this merge into a band
+constexpr double kStepSlack = 1e-9;     // in steps: what rounding may add to a multiple of the step
 constexpr double kTitleGapFactor = 1.3;
 
 /// Integer halving of a length that may exceed the int range.
@@ -111,14 +111,16 @@ TickSeries TicksOf(double step, const T_ZYR_CHART_INFO_AXIS& axis)
     return {axis.min, step, count};
 }
 
-std::vector<double> TickValues(double step, const T_ZYR_CHART_INFO_AXIS& axis)
+/// The values of the ticks of one step. None when more of them than an axis of `length` device units can show apart.
+std::vector<double> TickValues(double step, const T_ZYR_CHART_INFO_AXIS& axis, double length)
 {
     std::vector<double> values;
     if (step == 0 || !std::isfinite(step))
         return values;
 
     const TickSeries ticks = TicksOf(step, axis);
-    for (int i = 0; i < ticks.count && ticks.count <= kMostTicks; ++i) {
+    const double mostTicks = std::floor(length / kLeastTickSpacing) + 1;
+    for (int i = 0; i < ticks.count && ticks.count <= mostTicks; ++i) {
         // -0.3 + 3 * 0.1 misses zero by a rounding error, which a label in the shortest form would spell out.
         const double value = ticks.first + i * ticks.increment;
         values.push_back(std::abs(value / step) < kStepSlack ? 0 : value);
@@ -144,6 +146,7 @@ struct Scale {
 
     int Low() const { return std::min(start, end); }
     int High() const { return std::max(start, end); }
+    double Length() const { return static_cast<double>(High()) - Low(); }
     double Middle() const { return Half(static_cast<double>(start) + end); }
     int EdgeOfMin() const { return startsAtMax ? end : start; }
     int EdgeOfMax() const { return startsAtMax ? start : end; }
@@ -228,7 +231,7 @@ private:
     {
         const TickReach reach = ReachOf(m_info.majorTick);
         const double labelPosition = LabelPosition();
-        for (const double value : TickValues(m_info.step, m_info)) {
+        for (const double value : TickValues(m_info.step, m_info, m_along.Length())) {
             const int position = m_along(value);
             if (m_info.majorTick != zyr::AxisTicks::None)
                 axis.lines.Add(Tick(position, reach));
@@ -243,7 +246,7 @@ private:
     {
         const TickReach major = ReachOf(m_info.minorTick);
         const TickReach reach{std::trunc(2 * major.from / 3), std::trunc(2 * major.to / 3)};
-        for (const double value : TickValues(m_info.minorStep, m_info)) {
+        for (const double value : TickValues(m_info.minorStep, m_info, m_along.Length())) {
             const int position = m_along(value);
             if (m_info.minorTick != zyr::AxisTicks::None)
                 axis.lines.Add(Tick(position, reach));
