@@ -187,6 +187,26 @@ TEST_F(BoringLog, PileInAWindowIsToScale)
     EXPECT_THAT(Units(drawer, "rect 3"), IsEmpty());
 }
 
+TEST_F(BoringLog, RulerMarksThatWouldMergeGiveWayToCoarserOnes)
+{
+    // The body is 500 units high. Tenths of 40 m would stand 1.25 apart, half metres of 300 m 0.83 and metres 1.67.
+    const struct {
+        double range;
+        int marks, figures, gridLines;
+    } cases[] = {{10, 101, 11, 21}, {40, 80, 40, 80}, {250, 250, 250, 250}, {300, 0, 0, 0}, {1e300, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        boring.layers.GetLast().bottom = c.range;
+        Draw();
+        EXPECT_THAT(Units(drawer, "line 1: (0,"), SizeIs(c.marks));
+        EXPECT_THAT(Units(drawer, "text 6"), SizeIs(c.figures));
+        EXPECT_THAT(Units(drawer, "line 4: (480,"), SizeIs(c.gridLines + 1)) << "and the line of N = 0";
+    }
+    SetWindow(-1e300, 10);
+    Draw();
+    EXPECT_THAT(Units(drawer, "line 1: (0,"), IsEmpty());
+}
+
 TEST_F(BoringLog, WithoutADepthRangeOnlyHeadingsAndFramesRemain)
 {
     pile.segments.RemoveAll();

@@ -12,16 +12,34 @@ bool DepthTick::IsMultipleOf(double step) const
     return std::abs(std::remainder(figure, step)) < kSlack;
 }
 
+namespace {
+
+/// Canvas units between neighbouring marks below which they merge into a band.
+constexpr double kLeastSpacing = 2;
+
+/// A tenth of a metre, or where tenths would merge, half a metre or a metre; 0 when even metres would.
+double TickStep(const Column& column)
+{
+    for (const double step : {0.1, 0.5, 1.0}) {
+        if (step * column.scale >= kLeastSpacing)
+            return step;
+    }
+    return 0;
+}
+
+} // namespace
+
 std::vector<DepthTick> DepthTicks(const Column& column)
 {
-    constexpr double kStep = 0.1;
-    constexpr int kMostTicks = 20'000;
     std::vector<DepthTick> ticks;
-    if (!column.HasScale())
+    const double step = TickStep(column);
+    if (!column.HasScale() || step == 0)
         return ticks;
 
-    double figure = std::floor(column.topFigure / kStep) * kStep;
-    for (int i = 0; i < kMostTicks && figure < column.topFigure + column.range; ++i, figure += kStep) {
+    // Spaced as they are, no more marks fit on the body; the count also ends a walk that rounding keeps in place.
+    const double mostTicks = column.height / kLeastSpacing + 2;
+    double figure = std::floor(column.topFigure / step) * step;
+    for (int i = 0; i < mostTicks && figure < column.topFigure + column.range; ++i, figure += step) {
         if (figure >= column.topFigure)
             ticks.push_back({figure, column.top + (figure - column.topFigure) * column.scale});
     }

@@ -71,7 +71,7 @@ struct Column {
     double Figure(double depth) const { return depth - topDepth + topFigure; }
 };
 
-/// A tenth of a metre on the depth scale.
+/// A mark of the depth scale.
 struct DepthTick {
     double figure = 0;
     double y = 0;
@@ -79,6 +79,8 @@ struct DepthTick {
     bool IsMultipleOf(double step) const;
 };
 
+/// A mark every tenth of a metre down the body. Where the scale would crowd them, every half metre or metre instead,
+/// and none where even metres would stand closer than two canvas units.
 std::vector<DepthTick> DepthTicks(const Column& column);
 
 } // namespace zyr::boring
