@@ -83,6 +83,27 @@ TEST_F(ColumnarSection, DeepRangeWithoutLayersHasACoarseScaleAndShowsItsBottom)
     EXPECT_THAT(Units(drawer), Contains("text 7: ' GL -100 ' (25, -100)"));
 }
 
+TEST_F(ColumnarSection, ScaleTicksStandNoCloserThanTheCanvasCanShow)
+{
+    // 1000 units of canvas height show 500 ticks apart: 10 000 m take a tick every 100 m, 1e300 m one every 1e7 m.
+    const struct {
+        double level, step;
+        int ticks;
+    } cases[] = {{-1e7, 100, 100}, {-1e300, 1e7, 215}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        section = {{.useRange = true, .rangeLevel1 = c.level}};
+        Draw();
+        const std::vector<T_ZYR_LINE_R> ticks = Records<UnitKind::Line>(drawer, 1);
+        // The scale ticks come first and run level from the left edge of the layers.
+        const double scaleEdge = ticks.at(0).p1.x;
+        const auto scaleTicks = std::ranges::count_if(
+            ticks, [&](const T_ZYR_LINE_R& tick) { return tick.p1.x == scaleEdge && tick.p1.y == tick.p2.y; });
+        EXPECT_EQ(scaleTicks, c.ticks);
+        EXPECT_EQ(ticks.at(1).p1.y - ticks.at(0).p1.y, -c.step);
+    }
+}
+
 TEST_F(ColumnarSection, BarAndMarkersStandOnTheRight)
 {
     section.barLevel = -8000;

@@ -93,7 +93,7 @@ private:
     void SetChartFormat(const Option& option);
 
     void DrawTable(const Table& table, const Option& option);
-    void DrawDepthScale(const Table& table);
+    void DrawDepthScale(const Table& table, const Option& option);
     void DrawLayers(const Table& table, const Option& option);
     void DrawFrame(const Table& table, const Option& option);
     void DrawChart(const Table& table, const Option& option);

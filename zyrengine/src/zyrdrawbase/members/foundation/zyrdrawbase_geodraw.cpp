@@ -241,7 +241,7 @@ void CZyrDrawBase_GeoDraw::Make_GeologicColumnarSect(const Option& option,
 void CZyrDrawBase_GeoDraw::DrawTable(const Table& table, const Option& option)
 {
     AddText(TopLevel, table.Figure(table.top), table.At(kScaleFigures, table.top));
-    DrawDepthScale(table);
+    DrawDepthScale(table, option);
     DrawLayers(table, option);
     AddText(BottomLevel, table.LevelText(table.lastLevel), table.At(kLayersRight, table.bottom));
     DrawFrame(table, option);
@@ -249,27 +249,31 @@ void CZyrDrawBase_GeoDraw::DrawTable(const Table& table, const Option& option)
         DrawChart(table, option);
 }
 
-void CZyrDrawBase_GeoDraw::DrawDepthScale(const Table& table)
+void CZyrDrawBase_GeoDraw::DrawDepthScale(const Table& table, const Option& option)
 {
     constexpr int kMostFineTicks = 99;
     constexpr int kMostCoarseFigures = 20;
-    constexpr int kMostTicks = 100'000;
+    constexpr double kLeastTickSpacing = 2; // device units: closer ticks merge into a band
+    // The table is fitted into the canvas, whose height holds no more ticks than this apart.
+    const double mostTicks = std::max(std::abs(static_cast<double>(option.rect.Height())) / kLeastTickSpacing, 1.0);
     // A whole depth may come out of the change of units a rounding error short.
     const int start = Truncate(kTolerance - table.top);
     const int span = Truncate(kTolerance - table.bottom) - start;
-    const int step = span > kMostFineTicks ? 10 : 1;
-    const int count = std::min(Truncate(std::ceil(static_cast<double>(span) / step)), kMostTicks);
+    long long step = span > kMostFineTicks ? 10 : 1;
+    while (span / static_cast<double>(step) > mostTicks)
+        step *= 10;
+    const int count = Truncate(std::ceil(span / static_cast<double>(step)));
     const int ticksPerFigure = std::max(2, count / kMostCoarseFigures);
 
     T_ZYR_TEXT_R_GROUP figures;
     T_ZYR_LINE_R_GROUP ticks;
     for (int i = 0; i < count; ++i) {
-        const int depth = start + 1 + i * step;
+        const long long depth = start + 1 + i * step;
         const bool hasFigure = step == 1 ? depth % 2 == 0 : (i + 1) % ticksPerFigure == 0;
-        ticks.Add(
-            {table.At(kLayersLeft, -depth), table.At(kLayersLeft - (hasFigure ? kLongTick : kShortTick), -depth)});
+        const double y = -static_cast<double>(depth);
+        ticks.Add({table.At(kLayersLeft, y), table.At(kLayersLeft - (hasFigure ? kLongTick : kShortTick), y)});
         if (hasFigure)
-            figures.Add({table.Figure(-depth), table.At(kScaleFigures, -depth)});
+            figures.Add({table.Figure(y), table.At(kScaleFigures, y)});
     }
     AddDrawUnit(ScaleFigure, std::move(figures));
     AddDrawUnit(Frame, std::move(ticks));
