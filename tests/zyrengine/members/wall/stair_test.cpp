@@ -116,14 +116,20 @@ TEST_F(Stair, SectionBarsKeepClearOfTheJunctionsAndAreLabelled)
 
 TEST_F(Stair, RowsEndAndCountsKeepAllTheirDigits)
 {
+    // The canvas's width and height, 2000 units, show a row of 1001 apart: a spacing of 0 gives no more.
     stair.arRebar[0].dCrossTopSpacing = 0;
     Draw();
-    EXPECT_THAT(Records<UnitKind::Circle>(drawer, 21), SizeIs(10002 + 4 + 6 + 4 + 5 + 3 + 8));
+    EXPECT_THAT(Records<UnitKind::Circle>(drawer, 21), SizeIs(1001 + 4 + 6 + 4 + 5 + 3 + 8));
 
     stair.EndRebar.nCount = 10'000'000'000;
     Draw();
     EXPECT_THAT(Units(drawer, "leader"),
                 IsSupersetOf({HasSubstr("'10000000000-D16'"), HasSubstr("'5000000000-D16(T/B)'")}));
+    const std::string lowerJunction = Units(drawer, "circle 21:").at(0);
+    EXPECT_EQ(std::ranges::count(lowerJunction, ';') + 1, 2 * 1001) << "a top and a bottom row";
+    EXPECT_THAT(Units(drawer, "line 5:"), Contains(StartsWith("line 5:")));
+    for (const std::string& bars : Units(drawer, "line 5:"))
+        EXPECT_EQ(std::ranges::count(bars, ';') + 1, 1001);
 }
 
 TEST_F(Stair, PlanShowsEachBarSetWithItsMarkAndExtent)

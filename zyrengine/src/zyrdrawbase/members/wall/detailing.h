@@ -9,18 +9,21 @@
 
 namespace zyr::detailing {
 
-/// No row of bars, joists or treads is longer, whatever its count or spacing.
-inline constexpr int kLongestRow = 10002;
+/// The most bars, joists or treads of one row that a drawing fitted into the canvas can show apart: of more, some
+/// neighbours would stand closer than two device units, whatever the count or the spacing asked for. An empty canvas
+/// allows rows of ten thousand.
+int LongestRow(const CRect& canvas);
 
-constexpr int RowLength(std::int64_t count)
+constexpr int RowLength(std::int64_t count, int longest)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(count, 0, kLongestRow));
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, longest));
 }
 
-/// first, first + step, ... for as long as they lie before the limit, seen in the direction of the step.
-CArray<double> PositionsBefore(double first, double step, double limit);
+/// first, first + step, ... for as long as they lie before the limit, seen in the direction of the step; no more
+/// than `longest`.
+CArray<double> PositionsBefore(double first, double step, double limit, int longest);
 /// The same, but the first position counts even beyond the limit.
-CArray<double> AtLeastOnePosition(double first, double step, double limit);
+CArray<double> AtLeastOnePosition(double first, double step, double limit, int longest);
 
 /// The six vertices of a slot whose round ends have the centres `first` and `last`. They start at the tip that lies
 /// `outward` of `first` and go on along the `side`; both are unit vectors. The fourth vertex is the other tip.

@@ -209,7 +209,7 @@ void CZyrDrawBase_CorbelDraw::Draw_Rebar(const ZYRDRAW_CORBEL&)
 void CZyrDrawBase_CorbelDraw::Draw_StirrupRebar(const ZYRDRAW_CORBEL& corbel)
 {
     const Levels& at = m_levels;
-    const int count = RowLength(corbel.nStirrupNum);
+    const int count = RowLength(corbel.nStirrupNum, LongestRow(m_rcCanvas));
     const double lowest = at.noseBottom + at.cover;
     const double spacing = (at.mainBars - lowest) / std::max(count, 1);
     T_ZYR_LINE_R_GROUP stirrups;

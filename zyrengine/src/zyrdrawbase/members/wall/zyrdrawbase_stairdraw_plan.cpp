@@ -159,7 +159,7 @@ void CZyrDrawBase_StairDraw::Draw_Floor_EndRebar(const ZYRDRAW_STAIR_REBAR_END& 
     const double junction = lower ? at.flightStart : at.flightEnd;
     const double pitch = 2 * at.barRadius + bars.dGap;
     const std::int64_t perRow = bars.nCount / 2;
-    const int drawn = RowLength(perRow);
+    const int drawn = RowLength(perRow, LongestRow(m_rcCanvas));
     T_ZYR_LINE_R_GROUP lines;
     for (int i = 0; i < drawn; ++i)
         lines.Add(Upright(junction + (lower ? -i : i) * pitch, at.planTop, at.planBottom));

@@ -84,7 +84,7 @@ void CZyrDrawBase_StairDraw::Draw_Stair_SectShape(double top, double height, dou
         return Point{goings * run / steps - run / 2, top - height + rises * height / steps};
     };
     T_ZYR_LINE_R_GROUP profile;
-    for (int step = 0; step < RowLength(steps); ++step) {
+    for (int step = 0; step < RowLength(steps, LongestRow(m_rcCanvas)); ++step) {
         profile.Add({corner(step, step), corner(step, step + 1)});
         profile.Add({corner(step, step + 1), corner(step + 1, step + 1)});
     }
@@ -148,7 +148,7 @@ void CZyrDrawBase_StairDraw::Draw_Stair_SectRebar_EachRebar_End(const Point& jun
                                                                 const ZYRDRAW_STAIR_REBAR_END& bars, double depth,
                                                                 bool left)
 {
-    const int perRow = RowLength(bars.nCount / 2);
+    const int perRow = RowLength(bars.nCount / 2, LongestRow(m_rcCanvas));
     if (!bars.bUse || perRow == 0)
         return;
 
@@ -220,7 +220,8 @@ void CZyrDrawBase_StairDraw::Calc_RebarPoint(const Point& from, const Point& to,
     const Point step = Polar(spacing, Calc_AngleXAxis(to.x - from.x, to.y - from.y));
     const double diameter = 2 * m_layout.barRadius;
     Point bar = from;
-    for (int i = 0; i < kLongestRow && (forward ? bar.x < to.x - diameter : bar.x > to.x + diameter); ++i) {
+    const int longest = LongestRow(m_rcCanvas);
+    for (int i = 0; i < longest && (forward ? bar.x < to.x - diameter : bar.x > to.x + diameter); ++i) {
         out.Add(bar);
         bar += step;
     }

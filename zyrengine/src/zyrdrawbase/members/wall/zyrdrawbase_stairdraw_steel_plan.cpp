@@ -147,9 +147,11 @@ void CZyrDrawBase_StairDraw::DrawJoistsAcross(const ZYRDRAW_STAIR& stair)
         }
     };
     if (HasLowerLanding(stair))
-        drawLanding(AtLeastOnePosition(at.flightStart - joist.dBreadth, -joist.dSpacing, StringerStart(stair)));
+        drawLanding(AtLeastOnePosition(at.flightStart - joist.dBreadth, -joist.dSpacing, StringerStart(stair),
+                                       LongestRow(m_rcCanvas)));
     if (HasUpperLanding(stair))
-        drawLanding(AtLeastOnePosition(at.flightEnd + joist.dBreadth, joist.dSpacing, StringerEnd(stair)));
+        drawLanding(AtLeastOnePosition(at.flightEnd + joist.dBreadth, joist.dSpacing, StringerEnd(stair),
+                                       LongestRow(m_rcCanvas)));
 }
 
 void CZyrDrawBase_StairDraw::DrawJoistsAlong(const ZYRDRAW_STAIR& stair)
@@ -158,8 +160,9 @@ void CZyrDrawBase_StairDraw::DrawJoistsAlong(const ZYRDRAW_STAIR& stair)
         return;
     const Layout& at = m_layout;
     const double spacing = stair.ST4.dSpacing;
-    CArray<double> positions = PositionsBefore(at.planMiddle + spacing / 2, spacing, at.planTop - spacing / 2);
-    positions.Append(PositionsBefore(at.planMiddle - spacing / 2, -spacing, at.planBottom + spacing / 2));
+    const int longest = LongestRow(m_rcCanvas);
+    CArray<double> positions = PositionsBefore(at.planMiddle + spacing / 2, spacing, at.planTop - spacing / 2, longest);
+    positions.Append(PositionsBefore(at.planMiddle - spacing / 2, -spacing, at.planBottom + spacing / 2, longest));
     if (positions.IsEmpty())
         return;
 
@@ -211,7 +214,7 @@ void CZyrDrawBase_StairDraw::DrawTreads(const ZYRDRAW_STAIR& stair)
     for (const double half : kHalves) {
         const double inner = at.planMiddle + half * (at.halfWell + stringer);
         const double outer = at.planMiddle + half * ClearHalfWidth(stair);
-        for (const double x : PositionsBefore(left, stair.dPlateW, right))
+        for (const double x : PositionsBefore(left, stair.dPlateW, right, LongestRow(m_rcCanvas)))
             AddLine(PlainLine, {x, inner}, {x, outer});
         AddLabel(LabelCentred, L"T1", Midpoint({left, inner}, {right, outer}));
     }

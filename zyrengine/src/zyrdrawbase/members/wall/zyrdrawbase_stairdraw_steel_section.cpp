@@ -93,7 +93,7 @@ void CZyrDrawBase_StairDraw::DrawJoistSections(const ZYRDRAW_STAIR& stair)
     // Gives the place of the row's second joist, which carries the label.
     const auto drawRow = [&](const Point& edge, double direction, double limit) {
         const Point first = edge + Point{direction * joist.dBreadth, -joist.dDepth} / 2;
-        for (const double x : AtLeastOnePosition(first.x, direction * joist.dSpacing, limit))
+        for (const double x : AtLeastOnePosition(first.x, direction * joist.dSpacing, limit, LongestRow(m_rcCanvas)))
             DrawPlan_Stl_Sect({x, first.y}, joist.strShape, joist.dDim, SteelSection, 0);
         return first + Point{direction * joist.dSpacing, 0};
     };
