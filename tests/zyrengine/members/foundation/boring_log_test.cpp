@@ -11,10 +11,14 @@
 using namespace zyr;
 using namespace zyr::test;
 using enum BoringSoil;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Le;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -205,6 +209,24 @@ TEST_F(BoringLog, RulerMarksThatWouldMergeGiveWayToCoarserOnes)
     SetWindow(-1e300, 10);
     Draw();
     EXPECT_THAT(Units(drawer, "line 1: (0,"), IsEmpty());
+}
+
+TEST_F(BoringLog, APileFarBeyondTheCanvasIsCutOffACanvasHeightAway)
+{
+    // 1000 km of pile head: its hatched edges would run 25 million units below a canvas 555 high.
+    pile.segments[0].bottom = 1e6;
+    for (const bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow);
+        boring.useWindow = inWindow;
+        boring.windowBottom = 10;
+        DrawWithPile();
+        const std::vector<T_ZYR_LINE_R> edges = Records<UnitKind::Rect>(drawer, 20);
+        ASSERT_THAT(edges, Not(IsEmpty()));
+        for (const T_ZYR_LINE_R& edge : edges) {
+            for (const double y : {edge.p1.y, edge.p2.y})
+                EXPECT_THAT(y, AllOf(Ge(-2 * 555), Le(555)));
+        }
+    }
 }
 
 TEST_F(BoringLog, WithoutADepthRangeOnlyHeadingsAndFramesRemain)

@@ -19,6 +19,13 @@ struct zyr::boring::PileLayout {
     std::optional<double> lengthX; ///< else each length stands at its segment's left edge
 
     double Y(double belowHead) const { return head + belowHead * column.scale; }
+    /// The same, but held within a canvas height above or below the canvas: an edge beyond shows nothing, yet a
+    /// hatched body that reached it would take lines past counting.
+    double ShownY(double belowHead) const
+    {
+        const double canvasHeight = column.Bottom();
+        return std::clamp(Y(belowHead), -canvasHeight, 2 * canvasHeight);
+    }
     double Left(double diameter) const { return column.Middle() - diameter * widthScale / 2; }
     double Right(double diameter) const { return column.Middle() + diameter * widthScale / 2; }
 };
@@ -172,7 +179,7 @@ void CZyrDrawBase_SoilColumnDraw::DrawPileBody(const PileLayout& layout, const Z
 {
     const ZYRDRAW_PILE_DETAIL& segment = pile.segments[index];
     const bool isEnlarged = pile.kind == BoringPileKind::Reinforced && segment.enlargedEnd != 0;
-    const double top = layout.Y(SegmentTop(pile, index));
+    const double top = layout.ShownY(SegmentTop(pile, index));
     const double right = layout.Right(segment.diameter);
     const double endLeft = layout.Left(segment.endDiameter);
     const double endRight = layout.Right(segment.endDiameter);
@@ -182,13 +189,13 @@ void CZyrDrawBase_SoilColumnDraw::DrawPileBody(const PileLayout& layout, const Z
     };
 
     if (isEnlarged && index == Head) {
-        const double taperEnd = layout.Y(segment.endLength);
+        const double taperEnd = layout.ShownY(segment.endLength);
         DrawShape({{endLeft, top}, {endLeft, taperEnd}, {right, taperEnd}, {endRight, top}}, Concrete);
         drawEdges(endLeft, taperEnd);
     } else if (isEnlarged && index == Tip) {
         const double shaft = pile.segments[Middle].diameter;
-        const double bell = layout.Y(segment.bottom - segment.endLength);
-        const double tip = layout.Y(segment.bottom);
+        const double bell = layout.ShownY(segment.bottom - segment.endLength);
+        const double tip = layout.ShownY(segment.bottom);
         DrawShape({{layout.Left(shaft), top},
                    {endLeft, bell},
                    {endLeft, tip},
@@ -198,7 +205,8 @@ void CZyrDrawBase_SoilColumnDraw::DrawPileBody(const PileLayout& layout, const Z
                   Concrete);
     } else {
         const double left = layout.Left(segment.diameter);
-        DrawRect({left, top}, right - left, layout.Y(segment.bottom) - top, Concrete);
-        drawEdges(left, layout.Y(segment.bottom));
+        const double bottom = layout.ShownY(segment.bottom);
+        DrawRect({left, top}, right - left, bottom - top, Concrete);
+        drawEdges(left, bottom);
     }
 }
