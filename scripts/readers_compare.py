@@ -9,10 +9,13 @@ The pictures are scored twice, once counting only strong ink (strokes, text, hat
 pale fills too, and the lower score counts: a missing pale fill would drown in the strong test, and a missing stroke on
 a fill in the pale one.
 
-Usage: readers_compare.py TABLE READER...
-TABLE has a line "NAME<tab>REFERENCE" for each sample; READER's picture of it is out/readers/READER/NAME.png. Prints,
-for each reader, how many samples reach 0.95 and the worst ten, writes every score into out/readers/scores.tsv, and
-exits with 1 when any score is below 0.95.
+Usage: readers_compare.py TABLE ON_PURPOSE READER...
+TABLE has a line "NAME<tab>REFERENCE" for each sample; READER's picture of it is out/readers/READER/NAME.png.
+ON_PURPOSE has a line "NAME REASON" for each sample that is drawn differently on purpose, in every reader, so that no
+reader can match it. Prints, for each reader, how many of the other samples reach 0.95 and the worst ten, then those
+drawn differently on purpose with their scores and reasons, and writes every score into out/readers/scores.tsv. Exits
+with 1 when any other sample scores below 0.95, or one drawn differently on purpose scores below 0.5 in a reader (it
+is broken there) or 0.95 or more in every reader (its line is stale).
 """
 
 import multiprocessing
@@ -25,6 +28,7 @@ from PIL import Image
 
 OUT = pathlib.Path("out/readers")
 PASS = 0.95
+FLOOR = 0.5  # of a sample drawn differently on purpose; those known score 0.6 to 0.72
 REACH = 2  # px
 STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255
 
@@ -123,8 +127,42 @@ def score_sample(name, reference_path, readers):
     return scores
 
 
-def main(table, readers):
+def read_on_purpose(path):
+    """The samples drawn differently on purpose, each with its reason."""
+    reasons = {}
+    for line in pathlib.Path(path).read_text().splitlines():
+        if line.strip() and not line.startswith("#"):
+            name, _, reason = line.strip().partition(" ")
+            if not reason.strip():
+                raise ValueError(f"{path}: {name} has no reason")
+            reasons[name] = reason.strip()
+    return reasons
+
+
+def verdicts(scores, readers, reasons):
+    """The failures, one line each: samples below PASS, and those drawn differently on purpose that fall below FLOOR
+    somewhere or reach PASS everywhere. A sample that a reader did not render scores 0."""
+    failures = []
+    for name in scores[readers[0]]:
+        values = {reader: scores[reader][name] or 0.0 for reader in readers}
+        if name not in reasons:
+            below = [reader for reader, value in values.items() if value < PASS]
+            if below:
+                failures.append(f"{name} scores below {PASS} in {', '.join(below)}")
+        elif all(value >= PASS for value in values.values()):
+            failures.append(f"{name} is listed as drawn differently on purpose, but scores {PASS} or more everywhere")
+        else:
+            failures += [
+                f"{name} scores {value:.3f} in {reader}, below {FLOOR} even for one drawn differently on purpose"
+                for reader, value in values.items()
+                if value < FLOOR
+            ]
+    return failures
+
+
+def main(table, on_purpose, readers):
     samples = [line.split("\t") for line in pathlib.Path(table).read_text().splitlines() if line]
+    reasons = read_on_purpose(on_purpose)
     jobs = int(os.environ.get("JOBS") or os.cpu_count())
     with multiprocessing.Pool(jobs) as pool:
         rows = pool.starmap(score_sample, [(name, reference, readers) for name, reference in samples])
@@ -136,18 +174,27 @@ def main(table, readers):
             row = [name] + ["missing" if scores[r][name] is None else f"{scores[r][name]:.4f}" for r in readers]
             table_file.write("\t".join(row) + "\n")
 
-    failed = False
+    def shown(reader, name):
+        return "missing" if scores[reader][name] is None else f"{scores[reader][name]:.3f}"
+
     for reader in readers:
-        values = {name: value or 0.0 for name, value in scores[reader].items()}
+        values = {name: value or 0.0 for name, value in scores[reader].items() if name not in reasons}
         passed = sum(value >= PASS for value in values.values())
-        failed |= passed < len(values)
         print(f"{reader}: {passed} of {len(values)} at {PASS} or more")
         for name, value in sorted(values.items(), key=lambda item: item[1])[:10]:
-            print(f"  {value:.3f}  {name}" + ("  (not rendered)" if scores[reader][name] is None else ""))
-    return 1 if failed else 0
+            print(f"  {shown(reader, name):>7}  {name}")
+    listed = [name for name, _ in samples if name in reasons]
+    if listed:
+        print(f"Drawn differently on purpose ({', '.join(readers)}; {FLOOR} or more in each, below {PASS} in one):")
+        for name in listed:
+            print(f"  {'  '.join(shown(reader, name) for reader in readers)}  {name}: {reasons[name]}")
+    failures = verdicts(scores, readers, reasons)
+    for failure in failures:
+        print("Failed:", failure)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1], sys.argv[2:]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3:]))

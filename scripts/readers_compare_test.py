@@ -94,5 +94,39 @@ class Load(unittest.TestCase):
         self.assertEqual(readers_compare.score(loaded, picture([LINE])), 1.0)
 
 
+class Verdicts(unittest.TestCase):
+    READERS = ["first", "second"]
+    REASONS = {"chart/large_texts": "texts larger in a metafile"}
+
+    def failures(self, name, first, second):
+        scores = {"first": {name: first}, "second": {name: second}}
+        return readers_compare.verdicts(scores, self.READERS, self.REASONS)
+
+    def test_cases(self):
+        cases = [
+            ("a sample that passes everywhere", "rc/beam", 0.95, 1.0, 0),
+            ("a sample below the mark in one reader", "rc/beam", 0.97, 0.949, 1),
+            ("a sample that one reader did not render", "rc/beam", 1.0, None, 1),
+            ("drawn differently on purpose, within the floor", "chart/large_texts", 0.5, 0.7, 0),
+            ("drawn differently on purpose, passing in one reader only", "chart/large_texts", 0.96, 0.6, 0),
+            ("drawn differently on purpose, but broken in one reader", "chart/large_texts", 0.49, 0.7, 1),
+            ("drawn differently on purpose, but not rendered", "chart/large_texts", None, 0.7, 1),
+            ("listed, but passing everywhere: the line is stale", "chart/large_texts", 0.95, 0.99, 1),
+        ]
+        for case, name, first, second, failures in cases:
+            with self.subTest(case):
+                self.assertEqual(len(self.failures(name, first, second)), failures)
+
+    def test_the_list_is_read_with_its_reasons(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "list.txt")
+            with open(path, "w") as file:
+                file.write("# a comment\n\nchart/pm   texts larger, by the rule\n")
+            self.assertEqual(readers_compare.read_on_purpose(path), {"chart/pm": "texts larger, by the rule"})
+            with open(path, "w") as file:
+                file.write("chart/pm\n")
+            self.assertRaises(ValueError, readers_compare.read_on_purpose, path)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=0)
