@@ -7,29 +7,27 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 namespace zyr::test {
 namespace {
 
-/// A drawing of one page, which a picture fills. Opened by itself, a picture would be centred on A4.
-constexpr LPCWSTR kDrawing = LR"(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.graphics">
-<office:automatic-styles><style:page-layout style:name="layout">
-<style:page-layout-properties fo:page-width="%gin" fo:page-height="%gin"
- fo:margin-top="0in" fo:margin-bottom="0in" fo:margin-left="0in" fo:margin-right="0in"/>
-</style:page-layout></office:automatic-styles>
-<office:master-styles><style:master-page style:name="master" style:page-layout-name="layout"/></office:master-styles>
-<office:body><office:drawing><draw:page draw:master-page-name="master">
-<draw:frame svg:x="0in" svg:y="0in" svg:width="%gin" svg:height="%gin">
-<draw:image><office:binary-data>%s</office:binary-data></draw:image></draw:frame>
-</draw:page></office:drawing></office:body></office:document>)";
+/// Puts a value into each place of a page that names it.
+std::string Filled(std::string page, const std::string& place, const std::string& value)
+{
+    for (std::size_t at = page.find(place); at != std::string::npos; at = page.find(place, at + value.size()))
+        page.replace(at, place.size(), value);
+    return page;
+}
+
+std::string Inches(int pixels)
+{
+    std::array<char, 32> text;
+    std::snprintf(text.data(), text.size(), "%g", pixels / 96.0);
+    return text.data();
+}
 
 std::string ShellQuoted(const std::string& argument)
 {
@@ -72,11 +70,15 @@ std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& file, 
 
 CBitmap RenderWithLibreOffice(const std::filesystem::path& metafile, CSize size)
 {
+    std::ifstream file(ZYR_PICTURE_PAGE);
+    if (!file)
+        throw std::runtime_error("cannot read " ZYR_PICTURE_PAGE);
+    std::string page{std::istreambuf_iterator<char>(file), {}};
+    page = Filled(Filled(std::move(page), "@WIDTH@", Inches(size.cx)), "@HEIGHT@", Inches(size.cy));
+
     const ScratchFolder folder;
-    const double width = size.cx / 96.0;
-    const double height = size.cy / 96.0;
-    const CString picture = FromUtf8(RunProgram({"base64", metafile}));
-    std::ofstream(folder / "picture.fodg") << ToUtf8(Format(kDrawing, width, height, width, height, picture));
+    std::ofstream(folder / "picture.fodg")
+        << Filled(std::move(page), "@PICTURE@", RunProgram({"base64", "-w0", metafile}));
     return RenderPdfPage(ConvertWithLibreOffice(folder / "picture.fodg", "pdf"), 1, size);
 }
 

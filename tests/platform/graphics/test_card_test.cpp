@@ -165,4 +165,21 @@ TEST(StrokedBoxes, LeaveOutTheirRightAndBottomPixelsOnEveryOutput)
     }
 }
 
+TEST(LibreOffice, ShowsAPictureLargerThanAnA4PageWhole)
+{
+    // 1200 x 1500 px against A4's 794 x 1123: a page of A4 would cut the box off.
+    const CSize size(1200, 1500);
+    const ScratchFolder folder;
+    CMetaFileDC metafile;
+    metafile.CreateEnhanced(nullptr, Wide(folder / "large.emf"), CRect(0, 0, 35 * size.cx, 35 * size.cy), L"Large");
+    metafile.Rectangle(1000, 1300, 1190, 1490);
+    ASSERT_TRUE(metafile.CloseEnhanced());
+
+    const CRect ink = InkBox(RenderWithLibreOffice(folder / "large.emf", size));
+    EXPECT_NEAR(ink.left, 1000, 2);
+    EXPECT_NEAR(ink.top, 1300, 2);
+    EXPECT_NEAR(ink.right, 1189, 2);
+    EXPECT_NEAR(ink.bottom, 1489, 2);
+}
+
 } // namespace
