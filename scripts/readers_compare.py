@@ -30,6 +30,7 @@ OUT = pathlib.Path("out/readers")
 PASS = 0.95
 FLOOR = 0.5  # of a sample drawn differently on purpose; those known score 0.6 to 0.72
 REACH = 2  # px
+BAND = 5  # px, along the edge, where the background is looked for
 STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255
 
 
@@ -45,8 +46,13 @@ def load(path):
 
 
 def background(pixels):
-    """The commonest colour of the picture's edge. (Of the whole picture, it would be a fill that covers most of it.)"""
-    edge = numpy.concatenate([pixels[0], pixels[-1], pixels[:, 0], pixels[:, -1]]).astype(numpy.int32)
+    """The commonest colour of a band along the picture's edge, a few pixels wide, so that a frame drawn on the outermost
+    pixels does not count as the background. (Of the whole picture, it would be a fill that covers most of it.)"""
+    band = min(BAND, (min(pixels.shape[:2]) + 1) // 2)
+    edge = numpy.concatenate(
+        [pixels[:band].reshape(-1, 3), pixels[-band:].reshape(-1, 3), pixels[:, :band].reshape(-1, 3),
+         pixels[:, -band:].reshape(-1, 3)]
+    ).astype(numpy.int32)
     colours, counts = numpy.unique(edge[:, 0] << 16 | edge[:, 1] << 8 | edge[:, 2], return_counts=True)
     commonest = int(colours[counts.argmax()])
     return numpy.array([commonest >> 16, commonest >> 8 & 255, commonest & 255], dtype=numpy.int16)

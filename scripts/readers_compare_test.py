@@ -77,6 +77,13 @@ class Score(unittest.TestCase):
         # 34 of column 0, 3 px from ours.
         self.assertAlmostEqual(readers_compare.score(picture(fills=fill), picture(fills=[(0, 3, 55, 36)])), 1 - 34 / 1904)
 
+    def test_a_frame_on_the_outermost_pixels_is_ink(self):
+        # A frame on our top and left edges, and theirs a pixel further in: within reach, so the same picture.
+        width, height = 60, 40
+        ours = picture([(0, 0, width - 1, 0), (0, 0, 0, height - 1), LINE])
+        theirs = picture([(1, 1, width - 1, 1), (1, 1, 1, height - 1), LINE])
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
+
     def test_sizes_that_differ_by_a_pixel(self):
         self.assertAlmostEqual(readers_compare.score(picture([LINE]), picture([LINE], size=(59, 39))), 1.0)
 
