@@ -89,17 +89,33 @@ std::vector<page::Point> Chords(std::span<const page::Point> beziers)
     return chords;
 }
 
-/// Moves the ends of a line towards its inside by `distance`, yet never beyond the middle of an end segment.
+/// Moves the first point of a line along it by `distance`, which is no longer than the line, and drops the vertices
+/// that it passes: a dash on the chords of a curve often begins with a piece far shorter than its pen is wide.
+void DrawFrontBack(std::vector<page::Point>& points, double distance)
+{
+    std::size_t passed = 0;
+    page::Point front = points[0];
+    while (passed + 2 < points.size() && Distance(front, points[passed + 1]) <= distance) {
+        distance -= Distance(front, points[passed + 1]);
+        front = points[++passed];
+    }
+    if (const double length = Distance(front, points[passed + 1]); length > 0)
+        front = Lerp(front, points[passed + 1], std::min(distance, length) / length);
+    points.erase(points.begin(), points.begin() + passed);
+    points.front() = front;
+}
+
+/// Moves the ends of a line along it towards its inside by `distance`, yet never beyond the middle of its length.
 void DrawEndsBack(std::vector<page::Point>& points, double distance)
 {
-    const auto drawBack = [distance](page::Point& end, page::Point next) {
-        const double length = Distance(end, next);
-        if (length > 0)
-            end = Lerp(end, next, std::min(distance, length / 2) / length);
-    };
-    const page::Point first = points.front(), last = points.back();
-    drawBack(points.front(), points.size() > 2 ? points[1] : last);
-    drawBack(points.back(), points.size() > 2 ? points[points.size() - 2] : first);
+    double length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += Distance(points[i - 1], points[i]);
+    distance = std::min(distance, length / 2);
+    DrawFrontBack(points, distance);
+    std::ranges::reverse(points);
+    DrawFrontBack(points, distance);
+    std::ranges::reverse(points);
 }
 
 /// The rectangle that a flat-ended segment covers; none for a segment of no length.

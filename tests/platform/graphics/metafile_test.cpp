@@ -183,6 +183,26 @@ TEST(Metafile, FlatEndedLinesKeepTheirEndsWithPlainPensAndFills)
     EXPECT_THAT(CheckedSelections(metafile), ElementsAre(1, kStockNullPen, 3));
 }
 
+// Dashes on the chords of a curve begin and end with pieces of any length, and some with a piece of none.
+TEST(Metafile, ThinFlatEndsAreDrawnBackAlongTheLineAcrossShortPieces)
+{
+    CMetaFileDC dc;
+    dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
+    dc.SetMapMode(MM_HIMETRIC);
+    CPen pen;
+    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, 0);
+    dc.SelectObject(pen);
+    dc.Polyline({{{1000, -500}, {1004, -500}, {1008, -500}, {3000, -500}, {3000, -500}}});
+    dc.Polyline({{{1000, -1000}, {1004, -1000}, {1010, -1000}}});
+    const auto lines = Records(dc.CloseEnhanced(), Polyline);
+    ASSERT_EQ(lines.size(), 2u);
+
+    // 12 along the line at either end: past the pieces of 4 and 4 to 1012, and past the piece of none to 2988
+    EXPECT_THAT(Fields(lines[0], 24, 5), ElementsAre(2, 1012, 500, 2988, 500));
+    // A line of 10 shrinks to a dot at its middle, whatever its pieces
+    EXPECT_THAT(Fields(lines[1], 24, 5), ElementsAre(2, 1005, 1000, 1005, 1000));
+}
+
 TEST(Metafile, FlatEndedArcsBecomeChordsThatKeepTheirEnds)
 {
     CMetaFileDC dc;
