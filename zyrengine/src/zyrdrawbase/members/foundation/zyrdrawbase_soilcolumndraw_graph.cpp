@@ -5,6 +5,7 @@
 #include "zyrdrawbase/members/foundation/boring_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace zyr;
@@ -23,7 +24,7 @@ struct zyr::boring::PileLayout {
     /// hatched body that reached it would take lines past counting.
     double ShownY(double belowHead) const
     {
-        const double canvasHeight = column.Bottom();
+        const double canvasHeight = std::abs(column.Bottom()); // an empty or turned canvas may give a negative one
         return std::clamp(Y(belowHead), -canvasHeight, 2 * canvasHeight);
     }
     double Left(double diameter) const { return column.Middle() - diameter * widthScale / 2; }
