@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 
 /// A handle to a picture of 32-bit pixels. Copies share the pixels, which live as long as any handle or any context
 /// that they are selected into. To draw on one, select it into a memory context, or use zyr::BitmapDC.
@@ -24,6 +25,12 @@ public:
     bool IsEmpty() const { return !m_pixels; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+
+    /// The size of the picture on paper in 0.1 mm, of which the width counts; (0, 0), the start, stands for pixels of
+    /// the screen. Lines drawn on the picture are then as thick, and the dots of thin pens as long, as on a printed
+    /// page. This handle and the copies made of it later keep the size. Gives the previous one.
+    CSize SetBitmapDimension(int width, int height) { return std::exchange(m_dimension, CSize(width, height)); }
+    CSize GetBitmapDimension() const { return m_dimension; }
 
     /// CLR_INVALID outside the picture.
     COLORREF GetPixel(int x, int y) const;
@@ -53,6 +60,7 @@ private:
     std::shared_ptr<std::uint32_t[]> m_pixels;
     int m_width = 0;
     int m_height = 0;
+    CSize m_dimension;
 };
 
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;

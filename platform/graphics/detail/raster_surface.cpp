@@ -2,6 +2,8 @@
 
 #include "graphics/detail/raster_surface.h"
 
+#include "graphics/dc.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,16 +23,38 @@ page::Box Snapped(const page::Box& box)
     return {Snapped(box.left), Snapped(box.top), Snapped(box.right), Snapped(box.bottom)};
 }
 
-Stroke Snapped(Stroke stroke)
+/// Millimetres per pixel: from the bitmap's size on paper, or those of the screen.
+double PixelSize(const CBitmap& bitmap)
 {
-    stroke.width = std::max(Snapped(stroke.width), 1.0);
+    const CSize paper = bitmap.GetBitmapDimension();
+    return paper.cx > 0 ? 0.1 * paper.cx / bitmap.Width() : kScreenPixelSize;
+}
+
+/// The thinnest line, and the unit of the patterns of thin pens, are whole pixels as long as on paper, and at least
+/// one.
+Sheet SheetOf(const CBitmap& bitmap)
+{
+    const double pixelSize = PixelSize(bitmap);
+    return {.box = {0, 0, 1.0 * bitmap.Width(), 1.0 * bitmap.Height()},
+            .hairline = std::max(Snapped(kPaperHairline / pixelSize), 1.0),
+            .dashUnit = std::max(Snapped(kScreenPixelSize / pixelSize), 1.0)};
+}
+
+Stroke Snapped(Stroke stroke, double hairline)
+{
+    stroke.width = std::max(Snapped(stroke.width), hairline);
     return stroke;
 }
 
 /// A line of odd width runs through the centres of pixels, one of even width between them.
+double GridOffset(double width)
+{
+    return std::fmod(width, 2) / 2;
+}
+
 double GridOffset(const Stroke& stroke)
 {
-    return std::fmod(stroke.width, 2) / 2;
+    return GridOffset(stroke.width);
 }
 
 std::vector<Point> Snapped(std::vector<Point> points, double offset)
@@ -68,15 +92,16 @@ void ShiftEndsBack(std::vector<Point>& points)
 
 } // namespace
 
-RasterSurface::RasterSurface(const CBitmap& bitmap)
-    : CairoSurface(WrapPixels(bitmap).get(), {.box = {0, 0, 1.0 * bitmap.Width(), 1.0 * bitmap.Height()}}),
-      m_bitmap(bitmap)
+RasterSurface::RasterSurface(const CBitmap& bitmap) : RasterSurface(bitmap, SheetOf(bitmap)) {}
+
+RasterSurface::RasterSurface(const CBitmap& bitmap, const Sheet& sheet)
+    : CairoSurface(WrapPixels(bitmap).get(), sheet), m_bitmap(bitmap), m_hairline(sheet.hairline)
 {
 }
 
 void RasterSurface::Draw(const page::Polyline& polyline)
 {
-    Stroke stroke = Snapped(polyline.stroke);
+    Stroke stroke = Snapped(polyline.stroke, m_hairline);
     std::vector<Point> points = Snapped(polyline.points, GridOffset(stroke));
     if (stroke.width == 1) {
         ShiftEndsBack(points);
@@ -88,7 +113,7 @@ void RasterSurface::Draw(const page::Polyline& polyline)
 void RasterSurface::Draw(const page::Polygon& polygon)
 {
     if (polygon.stroke && polygon.stroke->style == PS_SOLID) {
-        const Stroke stroke = Snapped(*polygon.stroke);
+        const Stroke stroke = Snapped(*polygon.stroke, m_hairline);
         DrawFigure({Snapped(polygon.points, GridOffset(stroke)), true}, stroke, polygon.fill);
         return;
     }
@@ -105,7 +130,7 @@ void RasterSurface::Draw(const page::Rectangle& rectangle)
 {
     page::Box box = Snapped(rectangle.box);
     if (rectangle.stroke) {
-        const Stroke stroke = Snapped(*rectangle.stroke);
+        const Stroke stroke = Snapped(*rectangle.stroke, m_hairline);
         box = OuterPixels(box, stroke);
         if (stroke.width == 1 && rectangle.stroke->style == PS_SOLID && (box.Width() == 0 || box.Height() == 0)) {
             const page::Box pixels{box.left, box.top, box.right + 1, box.bottom + 1};
@@ -123,21 +148,29 @@ void RasterSurface::Draw(const page::Ellipse& ellipse)
     } else if (std::min(ellipse.box.Width(), ellipse.box.Height()) <= 1) {
         Draw(page::Rectangle{ellipse.box, ellipse.stroke, ellipse.fill});
     } else {
-        CairoSurface::Draw(page::Ellipse{ellipse.box, Snapped(*ellipse.stroke), ellipse.fill});
+        CairoSurface::Draw(page::Ellipse{ellipse.box, Snapped(*ellipse.stroke, m_hairline), ellipse.fill});
     }
 }
 
 void RasterSurface::Draw(const page::Arc& arc)
 {
     page::Arc fitted = arc;
-    fitted.stroke = Snapped(arc.stroke);
+    fitted.stroke = Snapped(arc.stroke, m_hairline);
     fitted.center = Snapped(std::vector{arc.center}, GridOffset(fitted.stroke)).front();
     CairoSurface::Draw(fitted);
 }
 
 void RasterSurface::Draw(const page::Pixel& pixel)
 {
-    m_bitmap.SetPixel(Truncate(Snapped(pixel.position.x)), Truncate(Snapped(pixel.position.y)), pixel.color);
+    const Point corner{Snapped(pixel.position.x), Snapped(pixel.position.y)};
+    if (m_hairline == 1) {
+        m_bitmap.SetPixel(Truncate(corner.x), Truncate(corner.y), pixel.color);
+        return;
+    }
+    // A dot as wide as the thinnest line, where such a line through the point would run.
+    const double from = GridOffset(m_hairline) - m_hairline / 2;
+    const page::Box dot{corner.x + from, corner.y + from, corner.x + from + m_hairline, corner.y + from + m_hairline};
+    DrawFigure({Corners(dot), true}, {}, pixel.color);
 }
 
 void RasterSurface::Draw(const page::Image& image)

@@ -7,7 +7,8 @@
 namespace zyr::detail {
 
 /// Fits straight lines and stroke widths to the pixel grid, so that level and plumb lines are crisp. A whole
-/// coordinate names the pixel to its right and below it.
+/// coordinate names the pixel to its right and below it. On a bitmap with a size on paper, the thinnest lines and the
+/// dots of thin pens are as large as on a printed page.
 class RasterSurface : public CairoSurface {
 public:
     explicit RasterSurface(const CBitmap& bitmap);
@@ -22,7 +23,10 @@ public:
     void Draw(const page::Image& image) override;
 
 private:
+    RasterSurface(const CBitmap& bitmap, const Sheet& sheet);
+
     CBitmap m_bitmap;
+    double m_hairline; ///< pixels
 };
 
 } // namespace zyr::detail

@@ -17,9 +17,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
 /// The pixels as # black, r red, . white and ? anything else; a blank ends each row but the last.
-std::string Art(const BitmapDC& dc, CRect area = {0, 0, INT_MAX, INT_MAX})
+std::string Art(const CBitmap& bitmap)
 {
-    const CBitmap bitmap = dc.Bitmap().Copy(area);
     std::string art;
     for (int y = 0; y < bitmap.Height(); ++y) {
         art += y > 0 ? " " : "";
@@ -29,6 +28,11 @@ std::string Art(const BitmapDC& dc, CRect area = {0, 0, INT_MAX, INT_MAX})
         }
     }
     return art;
+}
+
+std::string Art(const BitmapDC& dc, CRect area = {0, 0, INT_MAX, INT_MAX})
+{
+    return Art(dc.Bitmap().Copy(area));
 }
 
 TEST(Raster, ThinLinesAreCrispAndLeaveOutTheirLastPixel)
@@ -71,6 +75,33 @@ TEST(Raster, PenStylesHaveTheirPatterns)
         dc.MoveTo(-24000, 0);
         dc.LineTo(INT_MAX, 0);
         EXPECT_EQ(Art(dc), patterns[style]);
+    }
+}
+
+TEST(Raster, APictureOfPaperDrawsThinPensAsPrintedPagesDo)
+{
+    // 25 pixels on 2.2 mm are 0.088 mm each: the hairline of 0.18 mm is 2 of them, and the pixel of the screen,
+    // 0.265 mm, in which the dots of a thin pen are counted, 3. A bitmap without a size on paper has the screen's.
+    const std::pair<CSize, std::string> cases[] = {
+        {{},
+         "......................... ###...###...###...###...# ......................... "
+         "...#..................... ........................."},
+        {{22, 4},
+         "#########.........####### #########.........####### ..##..................... "
+         "..##..................... ........................."},
+    };
+    for (const auto& [paper, art] : cases) {
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateBitmap(25, 5, kWhite));
+        bitmap.SetBitmapDimension(paper.cx, paper.cy);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(bitmap);
+        dc.SelectObject(CPen(PS_DOT, 0, kBlack));
+        dc.MoveTo(0, 1);
+        dc.LineTo(25, 1);
+        dc.SetPixel(3, 3, kBlack);
+        EXPECT_EQ(Art(bitmap), art) << paper.cx;
     }
 }
 

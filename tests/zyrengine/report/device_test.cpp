@@ -163,6 +163,27 @@ TEST_F(ReportDevices, ABitmapPageShowsA4FromItsCorner)
     EXPECT_NEAR(ink.right, 2144, 3);
 }
 
+TEST_F(ReportDevices, ABitmapPageDrawsRulesAsThickAsAPrintedPage)
+{
+    engine.SetReportDevice(ReportToBmp);
+    engine.SetUserInfor(true, {}, {}, {}, {});
+    engine.DrawTextPage({});
+
+    // At 11.34 pixels to the millimetre, the thick rule of 0.3 mm is 3 pixels high, and the thin one of 0.1 mm is
+    // drawn as thick as the thinnest printed line, 0.18 mm: 2 pixels. They lie 18 and 24.2 mm from the top.
+    const CBitmap page = Load("out.bmp");
+    std::vector<int> inkedRows;
+    for (int y = 150; y < 350; ++y) {
+        if (page.GetPixel(1000, y) != kWhite)
+            inkedRows.push_back(y);
+    }
+    ASSERT_EQ(inkedRows.size(), 5u);
+    EXPECT_EQ(inkedRows[2] - inkedRows[0], 2);
+    EXPECT_NEAR(inkedRows[0], 204, 2);
+    EXPECT_EQ(inkedRows[4] - inkedRows[3], 1);
+    EXPECT_NEAR(inkedRows[3], 283, 2);
+}
+
 TEST_F(ReportDevices, JpegPagesLeaveBitmapsAlone)
 {
     std::ofstream(folder / "out.bmp") << "the user's";

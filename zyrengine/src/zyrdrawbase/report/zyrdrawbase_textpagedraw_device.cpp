@@ -70,6 +70,9 @@ void CZyrDrawBase_TextPageDraw::StartRasterPage()
 {
     CBitmap paper;
     paper.CreateBitmap(m_nBmpWidth, m_nBmpHeight, zyr::kWhite);
+    // The paper that the mapping below puts on the bitmap, so that thin lines and dots keep their printed size.
+    const double pixelsPerUnit = std::min(1.0 * m_nBmpWidth / kPaper.cx, 1.0 * m_nBmpHeight / kPaper.cy);
+    paper.SetBitmapDimension(zyr::Round(m_nBmpWidth / pixelsPerUnit), zyr::Round(m_nBmpHeight / pixelsPerUnit));
     m_dcMem.CreateCompatibleDC(m_dc);
     SetCDC(&m_dcMem);
     m_dcMem.SelectObject(paper);
