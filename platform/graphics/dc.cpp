@@ -21,10 +21,13 @@ double UnitSize(int mapMode)
     return sizes[mapMode - MM_LOMETRIC];
 }
 
-page::Stroke StrokeOf(const CPen& pen, double scale)
+/// A plain pen keeps its pattern only while it is at most one pixel wide. That pixel is the screen's on every device,
+/// the one in which the surfaces count the patterns of thin pens: a metafile's pixels are larger than a bitmap's, and
+/// the same drawing must keep the same lines dashed in both.
+page::Stroke StrokeOf(const CPen& pen, double scale, double pixelSize)
 {
     const double width = pen.Width() * std::abs(scale);
-    const bool mayBeDashed = pen.IsGeometric() || zyr::Round(width) <= 1;
+    const bool mayBeDashed = pen.IsGeometric() || zyr::Round(width * pixelSize / zyr::kScreenPixelSize) <= 1;
     return {pen.Color(), width, mayBeDashed ? pen.Style() : PS_SOLID, pen.EndCap()};
 }
 
@@ -189,7 +192,7 @@ template <class Shape>
 void CDC::DrawClosed(Shape shape)
 {
     if (HasPen())
-        shape.stroke = StrokeOf(m_state.pen, Scale().x);
+        shape.stroke = StrokeOf(m_state.pen, Scale().x, m_state.pixelSize);
     if (!m_state.brush.IsHollow())
         shape.fill = m_state.brush.Color();
     if (m_surface && (shape.stroke || shape.fill))
@@ -205,7 +208,7 @@ void CDC::LineTo(CPoint point)
 void CDC::Polyline(std::span<const CPoint> points)
 {
     if (HasPen() && points.size() > 1)
-        m_surface->Draw(page::Polyline{ToPage(points), StrokeOf(m_state.pen, Scale().x)});
+        m_surface->Draw(page::Polyline{ToPage(points), StrokeOf(m_state.pen, Scale().x, m_state.pixelSize)});
 }
 
 void CDC::Polygon(std::span<const CPoint> points)
@@ -247,7 +250,7 @@ void CDC::AngleArc(int x, int y, int radius, double startAngle, double sweepAngl
                         .radiusY = radius * std::abs(scale.y),
                         .start = std::fmod(startAngle, 360),
                         .sweep = std::clamp(sweepAngle, -360.0, 360.0),
-                        .stroke = StrokeOf(m_state.pen, scale.x)};
+                        .stroke = StrokeOf(m_state.pen, scale.x, m_state.pixelSize)};
     m_surface->Draw(Mirrored(arc, scale.x < 0, scale.y < 0));
 }
 

@@ -36,7 +36,7 @@ public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
 
-    /// A plain pen: it has round ends, and is dashed only while it is at most one device pixel wide.
+    /// A plain pen: it has round ends, and is dashed only while it is at most one screen pixel wide, on any device.
     void CreatePen(int style, int width, COLORREF color);
     /// A pen from a whole style word, such as PS_GEOMETRIC | PS_ENDCAP_FLAT. Without PS_GEOMETRIC it is a plain pen.
     void ExtCreatePen(int styleWord, int width, COLORREF color);

@@ -68,7 +68,7 @@ TEST(DC, ScaledModesFollowTheirExtentsAndTextModeKeepsTheOrigin)
     ExpectMapped(dc, {0, 0}, {10, -20});
 }
 
-TEST(DC, PlainPenIsDashedOnlyUpToOneDevicePixel)
+TEST(DC, PlainPenIsDashedOnlyUpToOneScreenPixel)
 {
     const struct {
         int mode, width, style;

@@ -152,6 +152,25 @@ TEST(Metafile, DashesAreSegmentsAndStopNearTheFrame)
     EXPECT_EQ(Records(dc.CloseEnhanced(), Polyline).size(), 1u);
 }
 
+// A screen pixel is 25.4 / 96 = 0.265 mm and a pixel of the metafile 0.35 mm: 0.45 mm is two of the first, so the pen
+// is solid as in a bitmap, although it is only one of the second. A solid line is one polyline; dashes are many, or
+// filled once they are wider than two hairlines.
+TEST(Metafile, PlainPenIsDashedOnlyUpToOneScreenPixel)
+{
+    const struct {
+        int width;
+        bool isSolid;
+    } cases[] = {{26, false}, {39, false}, {45, true}, {53, true}};
+    for (const auto& [width, isSolid] : cases) {
+        CMetaFileDC dc;
+        dc.CreateEnhanced(nullptr, {0, 0, 2540, 2540});
+        dc.SetMapMode(MM_HIMETRIC);
+        dc.SelectObject(CPen(PS_DASHDOT, width, 0));
+        dc.LineTo(2000, 0);
+        EXPECT_EQ(Records(dc.CloseEnhanced(), Polyline).size() == 1, isSolid) << width;
+    }
+}
+
 TEST(Metafile, FlatEndedLinesKeepTheirEndsWithPlainPensAndFills)
 {
     CMetaFileDC dc;
