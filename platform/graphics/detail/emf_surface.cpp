@@ -46,7 +46,10 @@ constexpr std::uint32_t kNullPen = 8;
 
 /// A flat-ended line up to this many hairlines wide is drawn with a round-ended pen whose ends are drawn back by half
 /// its width. Such an end misses only the corners of a flat one, by at most 0.42 of the half width, whereas a filled
-/// outline of so thin a line could fall between the pixel centres of a screen and vanish.
+/// outline of so thin a line could fall between the pixel centres of a screen and vanish. A line no wider than a
+/// screen pixel keeps its ends: at ordinary zoom a screen draws its pen as a line of one pixel without round ends,
+/// which drawn-back ends would leave a pen width short, whereas readers that draw the round ends lengthen it by that
+/// width, a pixel at most.
 constexpr double kThinLine = 2;
 /// How far the chords of a flattened Bézier may stray from it, in pixels.
 constexpr double kChordTolerance = 0.05;
@@ -177,7 +180,8 @@ void EmfSurface::WriteValues(RecordType type, std::integral auto... values)
 
 EmfSurface::EmfSurface(const CRect& frame, const CString& description, double pixelSize)
     : FigureSurface(SheetOf(frame, pixelSize)), m_header{.frame = frame, .description = description, .recordCount = 1},
-      m_unitsPerPixel(pixelSize * kUnitsPerMillimetre), m_hairline(kPaperHairline / pixelSize)
+      m_unitsPerPixel(pixelSize * kUnitsPerMillimetre), m_hairline(kPaperHairline / pixelSize),
+      m_screenPixel(kScreenPixelSize / pixelSize)
 {
     WriteValues(RecordType::SetBkMode, TRANSPARENT);
     WriteValues(RecordType::SetTextAlign, TA_LEFT | TA_BASELINE);
@@ -227,7 +231,8 @@ void EmfSurface::PutFlatEnded(const Figure& figure, const page::Stroke& stroke)
         PutOutline(points, stroke);
         return;
     }
-    DrawEndsBack(points, stroke.width / 2);
+    if (stroke.width > m_screenPixel)
+        DrawEndsBack(points, stroke.width / 2);
     SelectPen(stroke);
     WritePoints(RecordType::Polyline, points);
 }

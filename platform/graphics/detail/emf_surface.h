@@ -55,8 +55,9 @@ private:
 
     MetafileHeader m_header;
     double m_unitsPerPixel;
-    double m_hairline; ///< pixels
-    Bytes m_records;   ///< all but the header
+    double m_hairline;    ///< pixels
+    double m_screenPixel; ///< pixels
+    Bytes m_records;      ///< all but the header
     Slot m_pen{1};
     Slot m_brush{3};
     Slot m_font{5};

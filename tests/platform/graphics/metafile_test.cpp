@@ -141,8 +141,8 @@ TEST(Metafile, DashesAreSegmentsAndStopNearTheFrame)
     const zyr::Metafile metafile = dc.CloseEnhanced();
     const auto dashes = Records(metafile, Polyline);
     EXPECT_LT(dashes.size(), 10u);
-    // 24 to 42 ninety-sixths of an inch, less half the hairline of 18 at either end, where the round end adds it
-    EXPECT_THAT(Fields(dashes.at(1), 28, 4), ElementsAre(644, 0, 1102, 0));
+    // 24 to 42 ninety-sixths of an inch: the hairline of 18 is thinner than a screen pixel, so its ends are kept
+    EXPECT_THAT(Fields(dashes.at(1), 28, 4), ElementsAre(635, 0, 1111, 0));
     EXPECT_THAT(Fields(Records(metafile, CreatePen).at(0), 8, 5), ElementsAre(1, PS_SOLID, 18, 0, 200));
     EXPECT_THAT(Records(metafile, ExtCreatePen), testing::IsEmpty());
 
@@ -176,18 +176,26 @@ TEST(Metafile, FlatEndedLinesKeepTheirEndsWithPlainPensAndFills)
     CMetaFileDC dc;
     dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
     dc.SetMapMode(MM_HIMETRIC);
-    CPen thin, wide;
-    thin.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, RGB(0, 200, 0));
+    CPen pixel, thin, wide;
+    pixel.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, RGB(0, 200, 0));
+    thin.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 34, RGB(0, 200, 0));
     wide.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 100, RGB(0, 0, 200));
+    dc.SelectObject(pixel);
+    dc.Polyline({{{1000, -300}, {3000, -300}}});
     dc.SelectObject(thin);
     dc.Polyline({{{1000, -500}, {3000, -500}}});
     dc.SelectObject(wide);
     dc.Polyline({{{1000, -1000}, {3000, -1000}, {3000, -2000}}});
     const zyr::Metafile metafile = dc.CloseEnhanced();
 
-    // The thin line: a plain pen whose round ends reach the ends of the line
-    EXPECT_THAT(Fields(Records(metafile, CreatePen).at(0), 8, 5), ElementsAre(1, PS_SOLID, 24, 0, 200 << 8));
-    EXPECT_THAT(Fields(Records(metafile, Polyline).at(0), 24, 5), ElementsAre(2, 1012, 500, 2988, 500));
+    // Thin lines have plain pens. One no wider than a screen pixel, 26.5 units, keeps its ends, which a screen draws
+    // without round ends; the round ends of a wider one reach the ends of the line.
+    const auto pens = Records(metafile, CreatePen);
+    EXPECT_THAT(Fields(pens.at(0), 8, 5), ElementsAre(1, PS_SOLID, 24, 0, 200 << 8));
+    EXPECT_THAT(Fields(pens.at(1), 8, 5), ElementsAre(2, PS_SOLID, 34, 0, 200 << 8));
+    const auto lines = Records(metafile, Polyline);
+    EXPECT_THAT(Fields(lines.at(0), 24, 5), ElementsAre(2, 1000, 300, 3000, 300));
+    EXPECT_THAT(Fields(lines.at(1), 24, 5), ElementsAre(2, 1017, 500, 2983, 500));
     // The wide one: a rectangle for each leg, 50 to either side, and a disc at the corner
     EXPECT_THAT(Fields(Records(metafile, CreateBrush).at(0), 12, 2), ElementsAre(BS_SOLID, 200 << 16));
     const auto legs = Records(metafile, Polygon);
@@ -197,9 +205,9 @@ TEST(Metafile, FlatEndedLinesKeepTheirEndsWithPlainPensAndFills)
     const auto corners = Records(metafile, FillPath);
     ASSERT_EQ(corners.size(), 1u);
     EXPECT_THAT(Fields(corners[0], 8, 4), ElementsAre(2950, 950, 3050, 1050));
-    EXPECT_EQ(Records(metafile, Polyline).size(), 1u);
+    EXPECT_EQ(lines.size(), 2u);
     EXPECT_THAT(Records(metafile, ExtCreatePen), testing::IsEmpty());
-    EXPECT_THAT(CheckedSelections(metafile), ElementsAre(1, kStockNullPen, 3));
+    EXPECT_THAT(CheckedSelections(metafile), ElementsAre(1, 2, kStockNullPen, 3));
 }
 
 // Dashes on the chords of a curve begin and end with pieces of any length, and some with a piece of none.
@@ -209,15 +217,15 @@ TEST(Metafile, ThinFlatEndsAreDrawnBackAlongTheLineAcrossShortPieces)
     dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
     dc.SetMapMode(MM_HIMETRIC);
     CPen pen;
-    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, 0);
+    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 34, 0); // wider than a screen pixel
     dc.SelectObject(pen);
     dc.Polyline({{{1000, -500}, {1004, -500}, {1008, -500}, {3000, -500}, {3000, -500}}});
     dc.Polyline({{{1000, -1000}, {1004, -1000}, {1010, -1000}}});
     const auto lines = Records(dc.CloseEnhanced(), Polyline);
     ASSERT_EQ(lines.size(), 2u);
 
-    // 12 along the line at either end: past the pieces of 4 and 4 to 1012, and past the piece of none to 2988
-    EXPECT_THAT(Fields(lines[0], 24, 5), ElementsAre(2, 1012, 500, 2988, 500));
+    // 17 along the line at either end: past the pieces of 4 and 4 to 1017, and past the piece of none to 2983
+    EXPECT_THAT(Fields(lines[0], 24, 5), ElementsAre(2, 1017, 500, 2983, 500));
     // A line of 10 shrinks to a dot at its middle, whatever its pieces
     EXPECT_THAT(Fields(lines[1], 24, 5), ElementsAre(2, 1005, 1000, 1005, 1000));
 }
@@ -228,7 +236,7 @@ TEST(Metafile, FlatEndedArcsBecomeChordsThatKeepTheirEnds)
     dc.CreateEnhanced(nullptr, {0, 0, 5000, 5000});
     dc.SetMapMode(MM_HIMETRIC);
     CPen pen;
-    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 24, 0);
+    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 30, 0);
     dc.SelectObject(pen);
     dc.MoveTo(3000, -2000);
     dc.AngleArc(2000, -2000, 1000, 0, 90);
@@ -237,11 +245,12 @@ TEST(Metafile, FlatEndedArcsBecomeChordsThatKeepTheirEnds)
     EXPECT_THAT(Records(metafile, 2), testing::IsEmpty()); // no Béziers
     const std::string chords = Records(metafile, Polyline).back();
     // The quarter circle bends its controls by 230 of 35 units a pixel, which takes 15 chords of 6 degrees to follow
-    // within a twentieth of a pixel. Each end is drawn back by 12 along its chord, which turns by 3 degrees.
+    // within a twentieth of a pixel. Each end is drawn back by 15 along its chord, which turns by 3 degrees: by
+    // 15 sin 3° = 0.8 and 15 cos 3° = 15.0.
     const int count = Field(chords, 24);
     ASSERT_EQ(count, 16);
-    EXPECT_THAT(Fields(chords, 28, 2), ElementsAre(2999, 2012));
-    EXPECT_THAT(Fields(chords, 28 + 8 * 15, 2), ElementsAre(2012, 2999));
+    EXPECT_THAT(Fields(chords, 28, 2), ElementsAre(2999, 2015));
+    EXPECT_THAT(Fields(chords, 28 + 8 * 15, 2), ElementsAre(2015, 2999));
     for (int i = 1; i < 15; ++i) {
         const std::vector<int> point = Fields(chords, 28 + 8 * i, 2);
         EXPECT_NEAR(std::hypot(point[0] - 2000, point[1] - 2000), 1000, 1) << i;
