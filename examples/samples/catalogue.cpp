@@ -40,11 +40,16 @@ CanvasSettings Canvas::Settings() const
 CDC& Canvas::Show(const CRect& frame) const
 {
     constexpr double kHundredthInch = 0.254; // millimetres
-    const double pixelsPerUnit = dc->GetMapMode() == MM_LOENGLISH ? kHundredthInch / dc->GetPixelSize() : 1;
+    const bool isMetafile = dc->GetMapMode() == MM_LOENGLISH;
+    const double pixelsPerUnit = isMetafile ? kHundredthInch / dc->GetPixelSize() : 1;
+    // A metafile's pixels are not the canvas's, so there the extents count hundredths, lest a whole number of its
+    // pixels leave the drawing short of the canvas's edge.
+    const int fineness = isMetafile ? 100 : 1;
     dc->SetMapMode(MM_ISOTROPIC);
     dc->SetWindowOrg(frame.left, -frame.top);
-    dc->SetWindowExt(frame.Width(), frame.Height());
-    dc->SetViewportExt(Round(rect.Width() * pixelsPerUnit), -Round(rect.Height() * pixelsPerUnit));
+    dc->SetWindowExt(frame.Width() * fineness, frame.Height() * fineness);
+    dc->SetViewportExt(Round(rect.Width() * pixelsPerUnit * fineness),
+                       -Round(rect.Height() * pixelsPerUnit * fineness));
     return *dc;
 }
 
