@@ -4,7 +4,8 @@
 Ink is a pixel that differs clearly from its picture's background, the commonest colour of the picture's edge. For each of
 two pictures, the share of its ink that lies within 2 px of the other's ink; the score is the smaller share, so 1.0 is
 the same picture, and a stroke that either side lacks or adds lowers it. Ink is counted at one strength and looked for
-in the other picture at half of it: a reader that spreads a thin line over two lighter pixels still draws that line.
+in the other picture at two fifths of it: a reader that spreads a thin grey line over two lighter pixels still draws
+that line.
 The pictures are scored twice, once counting only strong ink (strokes, text, hatches, dark fills) and once counting
 pale fills too, and the lower score counts: a missing pale fill would drown in the strong test, and a missing stroke on
 a fill in the pale one.
@@ -82,13 +83,13 @@ def share(mask, other_near):
 
 
 class Inked:
-    """A picture's ink at each strength, counted and (at half the strength) looked for."""
+    """A picture's ink at each strength, counted and (at two fifths of the strength) looked for."""
 
     def __init__(self, pixels):
         self.shape = pixels.shape[:2]
         distance = strength(pixels)
         self.counted = {least: distance >= least for least in (STRONG, PALE)}
-        self.near = {least: near(distance >= least // 2) for least in (STRONG, PALE)}
+        self.near = {least: near(distance >= least * 2 // 5) for least in (STRONG, PALE)}
 
     def resized(self, shape):
         """The same ink on a canvas of another size."""

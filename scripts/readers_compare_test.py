@@ -67,6 +67,8 @@ class Score(unittest.TestCase):
         theirs = picture()
         theirs[19:21, 10:50] = 190  # 65 from white: short of strong ink, but more than half of it
         self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
+        theirs[19:21, 10:50] = 210  # 45: a grey line that falls between two pixel columns, still found
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
         theirs[19:21, 10:50] = 220  # 35: too faint to be found
         self.assertAlmostEqual(readers_compare.score(ours, theirs), 0.0)
 
