@@ -1,14 +1,49 @@
 // No record crashes or hangs a drawer: an entry point returns, or throws the invalid-argument exception.
+//
+// Each sample meets every change of one field and a seeded selection of changes of several fields at once. To try
+// more combinations, set ZYR_SWEEP_COMBINATIONS to their number for each sample; the slowest drawing is named at the
+// end of the run.
 
 #include "examples/each_sample.h"
 #include "framework/exception.h"
 #include "graphics/recording.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <unistd.h>
 
 namespace zyr::samples {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Combinations for each sample, unless the environment asks for another number.
+constexpr int kCombinations = 40;
+
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+/// An optimised build draws any record within this time.
+constexpr Clock::duration kLongestDrawing = std::chrono::seconds(1);
+#else
+constexpr Clock::duration kLongestDrawing = Clock::duration::max();
+#endif
+
+/// A seed of the sample's own, the same with every standard library (FNV-1a of its path).
+unsigned SeedOf(const Sample& sample)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char character : sample.Path())
+        hash = (hash ^ static_cast<unsigned char>(character)) * 16777619u;
+    return hash;
+}
+
+int Combinations()
+{
+    const char* wanted = std::getenv("ZYR_SWEEP_COMBINATIONS");
+    return wanted && *wanted ? std::atoi(wanted) : kCombinations;
+}
 
 /// Ends the program, naming the alteration, when a drawing crashes or does not end.
 class Watchdog {
@@ -41,16 +76,47 @@ private:
     static inline const Alteration* s_alteration = nullptr;
 };
 
+/// The slowest drawing of the run, named when the run ends.
+class SlowestDrawing : public testing::Environment {
+public:
+    static void Note(Clock::duration time, const Sample& sample, const Alteration& alteration)
+    {
+        if (time <= s_time)
+            return;
+        s_time = time;
+        s_drawing =
+            sample.Path() + " with " + (alteration.Description().empty() ? "no change" : alteration.Description());
+    }
+
+    void TearDown() override
+    {
+        if (s_time > Clock::duration::zero()) {
+            std::cout << "The slowest drawing took " << std::chrono::duration<double, std::milli>(s_time).count()
+                      << " ms: " << s_drawing << "\n";
+        }
+    }
+
+private:
+    static inline Clock::duration s_time{};
+    static inline std::string s_drawing;
+};
+
+const auto* const kSlowestDrawing = testing::AddGlobalTestEnvironment(new SlowestDrawing);
+
 void Draw(const Sample& sample, const CRect& rect, Alteration& alteration)
 {
     const Watchdog watchdog(alteration);
     DiscardingDC dc;
+    const auto start = Clock::now();
     try {
         sample.draw({&dc, rect}, alteration);
     } catch (const CInvalidArgException&) {
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what() << " with " << alteration.Description();
     }
+    const auto time = Clock::now() - start;
+    SlowestDrawing::Note(time, sample, alteration);
+    EXPECT_LT(time, kLongestDrawing) << "with " << alteration.Description();
 }
 
 TEST_P(EachSample, SurvivesAnEmptyRecordAndAnEmptyCanvas)
@@ -68,6 +134,18 @@ TEST_P(EachSample, SurvivesEachFieldSpoilt)
         Draw(GetParam(), CRect({}, GetParam().size), alteration);
         if (alteration.Description().empty())
             break;
+    }
+}
+
+TEST_P(EachSample, SurvivesSeveralFieldsSpoilt)
+{
+    // The seeds differ from sample to sample, so that the samples of one drawer meet different combinations.
+    const unsigned first = SeedOf(GetParam());
+    for (int seed = 0; seed < Combinations(); ++seed) {
+        Alteration alteration = Alteration::Combined(first + static_cast<unsigned>(seed));
+        Draw(GetParam(), CRect({}, GetParam().size), alteration);
+        if (alteration.Description().empty())
+            break; // no record to change
     }
 }
 
