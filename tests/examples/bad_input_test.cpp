@@ -106,7 +106,7 @@ const auto* const kSlowestDrawing = testing::AddGlobalTestEnvironment(new Slowes
 void Draw(const Sample& sample, const CRect& rect, Alteration& alteration)
 {
     const Watchdog watchdog(alteration);
-    DiscardingDC dc;
+    DiscardingDC dc(TextMetrics::Real);
     const auto start = Clock::now();
     try {
         sample.draw({&dc, rect}, alteration);
