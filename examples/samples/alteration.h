@@ -20,8 +20,9 @@ namespace zyr::samples {
 ///     -1e-300 (a float to its own largest, smallest normal and their negatives instead of the powers), and an integer
 ///     or an enumeration with a fixed type to the largest and the smallest value of its type;
 ///   - a text: made long (10,000 characters), made odd (surrogates, non-characters, marks, a zero inside);
-///   - an array: emptied, then the changes of its first and its last element.
-/// A change that would leave the field as it is (0 set to 0) is left out of the numbering.
+///   - a growing array: emptied, then the changes of its first and its last element;
+///   - a fixed array: the changes of each element, since they are unrelated sizes.
+/// A change that would leave the field as it is (0 set to 0, an unsigned number made negative) is left out.
 class Alteration {
 public:
     static Alteration None() { return Alteration(Kind::None); }
