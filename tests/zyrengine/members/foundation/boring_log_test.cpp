@@ -229,6 +229,19 @@ TEST_F(BoringLog, APileFarBeyondTheCanvasIsCutOffACanvasHeightAway)
     }
 }
 
+TEST_F(BoringLog, APileOnAnUpturnedCanvasStaysWithinACanvasHeightOfIt)
+{
+    // A canvas 8 units high upside down: the pile's edges are held as on one the right way up.
+    drawer.Set_Canvas({0, 0, 840, -8}, 0);
+    DrawWithPile();
+    const std::vector<T_ZYR_LINE_R> edges = Records<UnitKind::Rect>(drawer, 20);
+    ASSERT_THAT(edges, Not(IsEmpty()));
+    for (const T_ZYR_LINE_R& edge : edges) {
+        for (const double y : {edge.p1.y, edge.p2.y})
+            EXPECT_THAT(y, AllOf(Ge(-2 * 8), Le(8)));
+    }
+}
+
 TEST_F(BoringLog, WithoutADepthRangeOnlyHeadingsAndFramesRemain)
 {
     pile.segments.RemoveAll();
