@@ -7,6 +7,7 @@
 
 #include "base/point.h"
 #include "framework/array.h"
+#include "framework/geometry.h"
 
 #include <cstdint>
 #include <span>
@@ -16,6 +17,11 @@ namespace zyr {
 /// More bars, studs or ribs than any member has in one row. A larger count comes from a faulty record, such as a
 /// spacing near 0.
 inline constexpr int kMostInRow = 10'000;
+
+/// The most bars, joists or treads of one row that a drawing fitted into the canvas can show apart: of more, some
+/// neighbours would stand closer than two device units, whatever the count or the spacing asked for. An empty canvas
+/// allows rows of ten thousand.
+int LongestRow(const CRect& canvas);
 
 /// The count itself; throws the invalid-argument exception when it exceeds `most`.
 int CheckedCount(std::int64_t count, int most = kMostInRow);

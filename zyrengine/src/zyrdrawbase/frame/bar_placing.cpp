@@ -3,9 +3,11 @@
 #include "zyrdrawbase/frame/bar_placing.h"
 
 #include "base/mathfunc.h"
+#include "framework/convert.h"
 #include "framework/exception.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zyr {
 namespace {
@@ -25,6 +27,15 @@ T_ZYR_POINT PointOnCircle(const T_ZYR_POINT& centre, double radius, double radia
 }
 
 } // namespace
+
+int LongestRow(const CRect& canvas)
+{
+    constexpr double kLeastSpacing = 2;      // device units
+    constexpr int kLongestUnseenRow = 10002; // for units built before there is a canvas to fit them into
+    // A row runs at most across the canvas, whose width and height together exceed its diagonal.
+    const double reach = std::abs(static_cast<double>(canvas.Width())) + std::abs(static_cast<double>(canvas.Height()));
+    return reach > 0 ? Truncate(reach / kLeastSpacing) + 1 : kLongestUnseenRow;
+}
 
 int CheckedCount(std::int64_t count, int most)
 {

@@ -16,15 +16,17 @@ namespace {
 
 enum class Direction { Forward = 1, Backward = -1 };
 
-/// The first position and one every `spacing` from it, as far as the limit. None unless the spacing is positive.
-std::vector<double> Stations(double first, double spacing, double limit, Direction direction = Direction::Forward)
+/// The first position and one every `spacing` from it, as far as the limit, and no more than `longest`. None unless
+/// the spacing is positive.
+std::vector<double> Stations(double first, double spacing, double limit, int longest,
+                             Direction direction = Direction::Forward)
 {
     const double step = spacing * static_cast<int>(direction);
     std::vector<double> stations;
     if (!(spacing > 0))
         return stations;
     const double steps = (limit - first) / step + kTolerance;
-    for (int i = 0; i <= steps && i < kMostInRow; ++i)
+    for (int i = 0; i <= steps && i < std::min(longest, kMostInRow); ++i)
         stations.push_back(first + i * step);
     return stations;
 }
@@ -165,7 +167,7 @@ void CZyrDrawBaseKERCF::DrawSectColmRbar(const T_ZYR_POINT& axis, const ZYRDRAW_
     const double hoop = HalfWidth(column) - inset;
     const double top = axis.y + GetColmHeight(m_footing);
     const double spacing = GetHoopBarSpace(m_footing);
-    for (const double y : Stations(axis.y + spacing / 2, spacing, top))
+    for (const double y : Stations(axis.y + spacing / 2, spacing, top, LongestRow(m_rcCanvas)))
         DrawLine(axis.x - hoop, y, axis.x + hoop, y, ColumnHoop);
 
     const double bar = hoop - kBarInset * diameter;
@@ -231,10 +233,10 @@ void CZyrDrawBaseKERCF::DrawSectRbarColm(double left, double right, const T_ZYR_
     const ZYRDRAW_KERCF_BAR& transverse = m_footing.columnBars[index];
     const double spacing = transverse.spacing;
     const double level = y + (bar.diameter + transverse.diameter) / 2;
-    for (const double x : Stations(axis.x + spacing / 2, spacing, right))
+    for (const double x : Stations(axis.x + spacing / 2, spacing, right, LongestRow(m_rcCanvas)))
         DrawRebar(x, level, transverse.diameter, TransverseBar);
     DrawBarInfo({axis.x + spacing / 2, level}, transverse, LabelSide::AboveLeft, BarMark::Ring);
-    for (const double x : Stations(axis.x - spacing / 2, spacing, left, Direction::Backward))
+    for (const double x : Stations(axis.x - spacing / 2, spacing, left, LongestRow(m_rcCanvas), Direction::Backward))
         DrawRebar(x, level, transverse.diameter, TransverseBar);
 }
 

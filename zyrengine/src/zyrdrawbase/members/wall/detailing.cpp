@@ -17,15 +17,6 @@ T_ZYR_POINT ArcStart(const T_ZYR_POINT& point, double bulge)
 
 } // namespace
 
-int LongestRow(const CRect& canvas)
-{
-    constexpr double kLeastSpacing = 2;      // device units
-    constexpr int kLongestUnseenRow = 10002; // for units built before there is a canvas to fit them into
-    // A row runs at most across the canvas, whose width and height together exceed its diagonal.
-    const double reach = std::abs(static_cast<double>(canvas.Width())) + std::abs(static_cast<double>(canvas.Height()));
-    return reach > 0 ? Truncate(reach / kLeastSpacing) + 1 : kLongestUnseenRow;
-}
-
 CArray<double> PositionsBefore(double first, double step, double limit, int longest)
 {
     CArray<double> positions;

@@ -2,17 +2,13 @@
 
 #pragma once
 
+#include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace zyr::detailing {
-
-/// The most bars, joists or treads of one row that a drawing fitted into the canvas can show apart: of more, some
-/// neighbours would stand closer than two device units, whatever the count or the spacing asked for. An empty canvas
-/// allows rows of ten thousand.
-int LongestRow(const CRect& canvas);
 
 constexpr int RowLength(std::int64_t count, int longest)
 {
