@@ -132,6 +132,20 @@ bool DraftFile::Commit()
         Discard();
         return false;
     }
+    // The target may have changed since the draft began, and it is judged as it is now: a file that has lost its
+    // write bits, or one that has appeared in the meantime, may have to be left alone, and its rights are kept.
+    struct stat now {};
+    bool isThere = false;
+    if (!MayReplace(m_target, now, isThere)) {
+        Discard();
+        return false;
+    }
+    if (isThere) {
+        m_replacesFile = true;
+        m_earlierMode = now.st_mode & ACCESSPERMS;
+        m_earlierOwner = now.st_uid;
+        m_earlierGroup = now.st_gid;
+    }
     if (m_replacesFile) {
         // Failures are harmless: a file system without owners or rights refuses these, and only the superuser may
         // give a file away.

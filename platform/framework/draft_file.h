@@ -36,8 +36,9 @@ public:
     bool Write(std::span<const std::uint8_t> bytes);
     /// Writes out what waits in the buffer, so that a failure shows now. False when anything was lost.
     bool Flush();
-    /// Puts the file in the target's place. False when it is not whole, or cannot be put there; the draft is then
-    /// removed. Either way the draft is finished, and the calls above fail from now on.
+    /// Puts the file in the target's place. False when it is not whole, or cannot be put there, or the target as it is
+    /// now is one that CanReplaceFile refuses; the draft is then removed. Either way the draft is finished, and the
+    /// calls above fail from now on.
     bool Commit();
 
 private:

@@ -125,6 +125,29 @@ TEST_F(DraftFiles, AReplacedFileKeepsItsRightsAndItsLink)
     EXPECT_THAT(Names(), ElementsAre("link.txt", "report.txt"));
 }
 
+TEST_F(DraftFiles, ATargetThatChangesWhileTheDraftIsWrittenIsJudgedAsItIsAtTheEnd)
+{
+    constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    zyr::DraftFile madeReadOnly(PathOf("report.txt"));
+    zyr::DraftFile madeMeanwhile(PathOf("theirs.txt"));
+    zyr::DraftFile sharedMeanwhile(PathOf("shared.txt"));
+    ASSERT_TRUE(madeReadOnly.Write("new"sv) && madeMeanwhile.Write("new"sv) && sharedMeanwhile.Write("new"sv));
+    fs::permissions(folder / "report.txt", kReadOnly);
+    std::ofstream(folder / "theirs.txt") << "theirs";
+    fs::permissions(folder / "theirs.txt", kReadOnly);
+    std::ofstream(folder / "shared.txt") << "earlier";
+    fs::permissions(folder / "shared.txt", kShared);
+
+    EXPECT_FALSE(madeReadOnly.Commit());
+    EXPECT_FALSE(madeMeanwhile.Commit());
+    EXPECT_TRUE(sharedMeanwhile.Commit());
+    EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
+    EXPECT_EQ(ReadFile(folder / "theirs.txt"), "theirs");
+    EXPECT_EQ(ReadFile(folder / "shared.txt"), "new");
+    EXPECT_EQ(fs::status(folder / "shared.txt").permissions(), kShared);
+    EXPECT_THAT(Names(), ElementsAre("report.txt", "shared.txt", "theirs.txt"));
+}
+
 TEST_F(DraftFiles, APathWithANulNamesNoFile)
 {
     const CString cut = WithNul(PathOf("report.txt"), L"/x");
