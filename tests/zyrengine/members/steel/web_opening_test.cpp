@@ -132,6 +132,16 @@ TEST_F(WebOpening, StudsSpreadFromTheMiddleWhileTheirHeadsFit)
     EXPECT_THAT(Units(drawer, "polygon 7"), SizeIs(1));
 }
 
+TEST_F(WebOpening, StudsStopWhereTheCanvasCouldNotShowThemApart)
+{
+    // The canvas, 1000 by 800 units, shows a row of (1000 + 800) / 2 + 1 = 901 apart: the middle stud and 450 on each
+    // side, where the beam has room for more than 570 a side at this spacing.
+    beam.bSlab = true;
+    beam.dStudSpacing = beam.dStudDia = 0.5;
+    Draw(WebOpeningView::Elevation);
+    EXPECT_THAT(Units(drawer, "polygon 7"), SizeIs(901));
+}
+
 TEST_F(WebOpening, SectionIsTwoTeesWithTheirStemsOnTheCentreLine)
 {
     beam.dSect[4] = 150;
