@@ -19,8 +19,8 @@ namespace zyr {
 inline constexpr int kMostInRow = 10'000;
 
 /// The most bars, joists or treads of one row that a drawing fitted into the canvas can show apart: of more, some
-/// neighbours would stand closer than two device units, whatever the count or the spacing asked for. An empty canvas
-/// allows rows of ten thousand.
+/// neighbours would stand closer than two device units, whatever the count or the spacing asked for. Never more than
+/// kMostInRow, which an empty canvas allows.
 int LongestRow(const CRect& canvas);
 
 /// The count itself; throws the invalid-argument exception when it exceeds `most`.

@@ -1,6 +1,7 @@
 // Where the centres of reinforcing bars lie along lines, circles and the sides of an octagon.
 
 #include "zyrdrawbase/frame/bar_placing.h"
+#include "zyrdrawbase/paint/least_spacing.h"
 
 #include "base/mathfunc.h"
 #include "framework/convert.h"
@@ -30,11 +31,10 @@ T_ZYR_POINT PointOnCircle(const T_ZYR_POINT& centre, double radius, double radia
 
 int LongestRow(const CRect& canvas)
 {
-    constexpr double kLeastSpacing = 2;      // device units
-    constexpr int kLongestUnseenRow = 10002; // for units built before there is a canvas to fit them into
-    // A row runs at most across the canvas, whose width and height together exceed its diagonal.
+    // A row runs at most across the canvas, whose width and height together exceed its diagonal. Units built before
+    // there is a canvas to fit them into get the longest row of any member.
     const double reach = std::abs(static_cast<double>(canvas.Width())) + std::abs(static_cast<double>(canvas.Height()));
-    return reach > 0 ? Truncate(reach / kLeastSpacing) + 1 : kLongestUnseenRow;
+    return reach > 0 ? std::min(Truncate(reach / kLeastVisibleSpacing) + 1, kMostInRow) : kMostInRow;
 }
 
 int CheckedCount(std::int64_t count, int most)

@@ -3,6 +3,7 @@
 #include "base/mathfunc.h"
 #include "framework/convert.h"
 #include "zyrdrawbase/paint/chart_labels.h"
+#include "zyrdrawbase/paint/least_spacing.h"
 #include "zyrdrawbase/paint/page_frame.h"
 #include "zyrdrawbase/paint/zyrdrawbase_drawfunc.h"
 
@@ -16,10 +17,9 @@ using Painter = CZyrDrawBase_DrawFunc;
 using zyr::LineBetween;
 using zyr::Truncate;
 
-constexpr int kUpright = 900;           // label angles are tenths of a degree
-constexpr int kAngleSlack = 50;         // labels within this of crossing their axis take little room along it
-constexpr double kLeastTickSpacing = 2; // device units: ticks closer than this merge into a band
-constexpr double kStepSlack = 1e-9;     // in steps: what rounding may add to a multiple of the step
+constexpr int kUpright = 900;       // label angles are tenths of a degree
+constexpr int kAngleSlack = 50;     // labels within this of crossing their axis take little room along it
+constexpr double kStepSlack = 1e-9; // in steps: what rounding may add to a multiple of the step
 constexpr double kTitleGapFactor = 1.3;
 
 /// Integer halving of a length that may exceed the int range.
@@ -119,7 +119,7 @@ std::vector<double> TickValues(double step, const T_ZYR_CHART_INFO_AXIS& axis, d
         return values;
 
     const TickSeries ticks = TicksOf(step, axis);
-    const double mostTicks = std::floor(length / kLeastTickSpacing) + 1;
+    const double mostTicks = std::floor(length / zyr::kLeastVisibleSpacing) + 1;
     for (int i = 0; i < ticks.count && ticks.count <= mostTicks; ++i) {
         // -0.3 + 3 * 0.1 misses zero by a rounding error, which a label in the shortest form would spell out.
         const double value = ticks.first + i * ticks.increment;

@@ -1,6 +1,7 @@
 // The depth scale of a boring log.
 
 #include "zyrdrawbase/members/foundation/boring_layout.h"
+#include "zyrdrawbase/paint/least_spacing.h"
 
 #include <cmath>
 
@@ -14,14 +15,11 @@ bool DepthTick::IsMultipleOf(double step) const
 
 namespace {
 
-/// Canvas units between neighbouring marks below which they merge into a band.
-constexpr double kLeastSpacing = 2;
-
 /// A tenth of a metre, or where tenths would merge, half a metre or a metre; 0 when even metres would.
 double TickStep(const Column& column)
 {
     for (const double step : {0.1, 0.5, 1.0}) {
-        if (step * column.scale >= kLeastSpacing)
+        if (step * column.scale >= zyr::kLeastVisibleSpacing)
             return step;
     }
     return 0;
@@ -37,7 +35,7 @@ std::vector<DepthTick> DepthTicks(const Column& column)
         return ticks;
 
     // Spaced as they are, no more marks fit on the body; the count also ends a walk that rounding keeps in place.
-    const double mostTicks = column.height / kLeastSpacing + 2;
+    const double mostTicks = column.height / zyr::kLeastVisibleSpacing + 2;
     double figure = std::floor(column.topFigure / step) * step;
     for (int i = 0; i < mostTicks && figure < column.topFigure + column.range; ++i, figure += step) {
         if (figure >= column.topFigure)

@@ -4,6 +4,7 @@
 
 #include "base/zyrbaseunit.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
+#include "zyrdrawbase/paint/least_spacing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -253,9 +254,9 @@ void CZyrDrawBase_GeoDraw::DrawDepthScale(const Table& table, const Option& opti
 {
     constexpr int kMostFineTicks = 99;
     constexpr int kMostCoarseFigures = 20;
-    constexpr double kLeastTickSpacing = 2; // device units: closer ticks merge into a band
     // The table is fitted into the canvas, whose height holds no more ticks than this apart.
-    const double mostTicks = std::max(std::abs(static_cast<double>(option.rect.Height())) / kLeastTickSpacing, 1.0);
+    const double mostTicks =
+        std::max(std::abs(static_cast<double>(option.rect.Height())) / zyr::kLeastVisibleSpacing, 1.0);
     // A whole depth may come out of the change of units a rounding error short.
     const int start = Truncate(kTolerance - table.top);
     const int span = Truncate(kTolerance - table.bottom) - start;

@@ -26,7 +26,7 @@ std::vector<double> Stations(double first, double spacing, double limit, int lon
     if (!(spacing > 0))
         return stations;
     const double steps = (limit - first) / step + kTolerance;
-    for (int i = 0; i <= steps && i < std::min(longest, kMostInRow); ++i)
+    for (int i = 0; i <= steps && i < longest; ++i)
         stations.push_back(first + i * step);
     return stations;
 }

@@ -64,7 +64,7 @@ void CZyrDrawBase_WebOpen::DrawElevationDeck(const T_ZYR_POINT& origin)
 void CZyrDrawBase_WebOpen::DrawElevationDeck_Perp(const T_ZYR_POINT& origin)
 {
     const auto [low, high] = BeamBox(origin);
-    const int pitches = std::min({Round(GetBeamLength() / m_beam.dDeckPitch), kMostInRow, LongestRow(m_rcCanvas)});
+    const int pitches = std::min(Round(GetBeamLength() / m_beam.dDeckPitch), LongestRow(m_rcCanvas));
     auto [outline, sheet] = DeckRun({low.x, high.y}, pitches);
     outline.Append({{high.x, high.y + m_beam.dSlabThk}, {low.x, high.y + m_beam.dSlabThk}});
     AddPolygon(RibbedSlab, std::move(outline));
@@ -84,7 +84,7 @@ void CZyrDrawBase_WebOpen::DrawElevationStud(const T_ZYR_POINT& origin)
     const double flangeTop = BeamBox(origin).p2.y;
     const double step = std::max(m_beam.dStudDia, m_beam.dStudSpacing);
     const double reach = GetBeamLength() / 2 - m_beam.dStudHeadDia / 2;
-    const int mostPerSide = std::min(kMostInRow, LongestRow(m_rcCanvas)) / 2;
+    const int mostPerSide = LongestRow(m_rcCanvas) / 2;
     DrawStudBolt({origin.x, flangeTop});
     for (int i = 1; step > kTolerance && i * step <= reach && i <= mostPerSide; ++i) {
         DrawStudBolt({origin.x + i * step, flangeTop});
