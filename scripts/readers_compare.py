@@ -4,8 +4,8 @@
 Ink is a pixel that differs clearly from its picture's background, the commonest colour of the picture's edge. For each of
 two pictures, the share of its ink that lies within 2 px of the other's ink; the score is the smaller share, so 1.0 is
 the same picture, and a stroke that either side lacks or adds lowers it. Ink is counted at one strength and looked for
-in the other picture at two fifths of it: a reader that spreads a thin grey line over two lighter pixels still draws
-that line.
+in the other picture at two fifths of it where it is a thin mark: a reader that spreads a thin grey line over two
+lighter pixels still draws that line, whereas a pale fill as broad as a bar does not stand for a stroke drawn on it.
 The pictures are scored twice, once counting only strong ink (strokes, text, hatches, dark fills) and once counting
 pale fills too, and the lower score counts: a missing pale fill would drown in the strong test, and a missing stroke on
 a fill in the pale one.
@@ -77,19 +77,35 @@ def near(mask):
     return grown
 
 
+def thin(mask):
+    """The pixels of a mask that no square of 2 REACH + 1 px within it covers: lines, not fills."""
+    return mask & ~near(~near(~mask))
+
+
+def thin_marks(distance, least, most):
+    """The pixels that are thin marks at some strength from least to most: a line on a fill is one at a strength that
+    the fill does not reach."""
+    marks = numpy.zeros(distance.shape, dtype=bool)
+    for level in range(least, most, max((most - least) // 8, 1)):
+        marks |= thin(distance >= level)
+    return marks
+
+
 def share(mask, other_near):
     total = int(mask.sum())
     return 1.0 if total == 0 else int((mask & other_near).sum()) / total
 
 
 class Inked:
-    """A picture's ink at each strength, counted and (at two fifths of the strength) looked for."""
+    """A picture's ink at each strength, counted and (with thin marks from two fifths of the strength up) looked for."""
 
     def __init__(self, pixels):
         self.shape = pixels.shape[:2]
         distance = strength(pixels)
         self.counted = {least: distance >= least for least in (STRONG, PALE)}
-        self.near = {least: near(distance >= least * 2 // 5) for least in (STRONG, PALE)}
+        self.near = {
+            least: near(self.counted[least] | thin_marks(distance, least * 2 // 5, least)) for least in (STRONG, PALE)
+        }
 
     def resized(self, shape):
         """The same ink on a canvas of another size."""

@@ -56,10 +56,14 @@ class Score(unittest.TestCase):
         self.assertAlmostEqual(readers_compare.score(ours, picture([(5, 5, 44, 5)])), 40 / 440)
 
     def test_a_missing_stroke_on_a_fill_counts(self):
-        # The pale fill hides the stroke from the pale test, but 0 of its 20 pixels are near their strong ink.
-        fill = [(10, 10, 49, 29)]
-        ours = picture([(10, 10, 29, 10)], fills=fill)
-        self.assertAlmostEqual(readers_compare.score(ours, picture(fills=fill)), 0.0)
+        # The fill hides the stroke from the pale test, but 0 of its 20 pixels are near their strong ink: a fill, however
+        # far from the background, is no thin mark.
+        for colour in PALE, (255, 255, 215), (200, 200, 200), (176, 196, 222):
+            with self.subTest(colour):
+                ours, theirs = picture(), picture()
+                ours[10:30, 10:50] = theirs[10:30, 10:50] = colour
+                ours[10, 10:30] = BLACK
+                self.assertAlmostEqual(readers_compare.score(ours, theirs), 0.0)
 
     def test_a_line_spread_over_two_lighter_pixels(self):
         ours = picture()
@@ -71,6 +75,14 @@ class Score(unittest.TestCase):
         self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
         theirs[19:21, 10:50] = 220  # 35: too faint to be found
         self.assertAlmostEqual(readers_compare.score(ours, theirs), 0.0)
+
+    def test_a_line_spread_over_two_lighter_pixels_on_a_fill(self):
+        # The fill is 63 from white, the spread line 89: a thin mark among the pixels of 64 or more.
+        ours, theirs = picture(), picture()
+        ours[10:30, 10:50] = theirs[10:30, 10:50] = 192
+        ours[10, 10:50] = 128
+        theirs[10:12, 10:50] = 166
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
 
     def test_a_fill_that_covers_most_of_the_picture_is_ink(self):
         fill = [(3, 3, 56, 36)]
