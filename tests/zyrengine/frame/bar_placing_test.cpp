@@ -85,4 +85,21 @@ TEST(BarPlacing, OctagonRunsEndOnTheChamferMovedInwards)
     EXPECT_THAT(OctagonBarCorners(600, 800, 100, 0, 50).top, At(300, 250));
 }
 
+TEST(BarPlacing, ARowIsAsLongAsItsCanvasCanShowApart)
+{
+    struct Case {
+        CRect canvas;
+        int longest;
+    };
+    // Neighbours 2 units apart across the width and the height together, and never more than any member has.
+    const Case cases[] = {
+        {{0, 0, 1000, 800}, (1000 + 800) / 2 + 1},
+        {{1000, 0, 0, 800}, (1000 + 800) / 2 + 1},
+        {{0, 0, 30000, 30000}, kMostInRow},
+        {{}, kMostInRow},
+    };
+    for (const auto& [canvas, longest] : cases)
+        EXPECT_EQ(LongestRow(canvas), longest) << canvas.Width() << " x " << canvas.Height();
+}
+
 } // namespace
