@@ -27,10 +27,20 @@ void CFileCtrl::SetVELDOFolder(const CString& folder)
 
 bool CFileCtrl::GetUniqueFileName(CString& path)
 {
-    const zyr::PathParts parts = zyr::SplitPath(path);
-    if (parts.folder == path)
+    const zyr::FreeNames names = FreeFileNames(path);
+    if (!names)
         return false;
     for (int number = 1; zyr::PathExists(path); ++number)
-        path.Format(L"%s%s(%d)%s", parts.folder, parts.stem, number, parts.extension);
+        path = names(number);
     return true;
+}
+
+zyr::FreeNames CFileCtrl::FreeFileNames(const CString& path)
+{
+    const zyr::PathParts parts = zyr::SplitPath(path);
+    if (parts.folder == path)
+        return {};
+    return [path, parts](int number) {
+        return number == 0 ? path : zyr::Format(L"%s%s(%d)%s", parts.folder, parts.stem, number, parts.extension);
+    };
 }

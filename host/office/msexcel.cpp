@@ -144,7 +144,7 @@ bool CMSExcel::SetVisible(int visible)
 {
     return !visible ||
            (m_book && StoreAndOpen(CFileCtrl::GetVELDOFolder(), CString(L"ExcelReport") + kExtension,
-                                   [this](const CString& path) { return StoreFile(path, WriteXlsx(*m_book)); }));
+                                   [this](zyr::DraftFile& file) { return StoreFile(file, WriteXlsx(*m_book)); }));
 }
 
 void CMSExcel::Close()

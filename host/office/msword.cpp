@@ -9,9 +9,9 @@ using namespace zyr::office;
 
 namespace {
 
-bool StoreDocx(const CString& path, const Document& document)
+bool StoreDocx(zyr::DraftFile& file, const Document& document)
 {
-    return StoreFile(path, WriteDocx(document));
+    return StoreFile(file, WriteDocx(document));
 }
 
 constexpr DocumentFormat kDocx{.extension = L".docx", .needsApplication = true, .store = StoreDocx};

@@ -99,7 +99,7 @@ CWordBase::~CWordBase()
         return;
     try {
         ComposeHeaderAndFooter();
-        const auto store = [this](const CString& path) { return m_format.store(path, m_editor->Content()); };
+        const auto store = [this](zyr::DraftFile& file) { return m_format.store(file, m_editor->Content()); };
         if (!StoreAndOpen(zyr::TempFolder(), CString(L"Document") + m_format.extension, store))
             std::cerr << "The document could not be saved in the temporary folder.\n";
     } catch (const std::exception& error) {
@@ -124,7 +124,8 @@ bool CWordBase::SaveAs(const CString& path, int overwrite)
     if (path.IsEmpty() || !IsExistWordApplication() || (!overwrite && zyr::PathExists(file)))
         return false;
     ComposeHeaderAndFooter();
-    if (!m_format.store(file, m_editor->Content()))
+    zyr::DraftFile draft(file);
+    if (!m_format.store(draft, m_editor->Content()))
         return false;
     if (m_isVisible)
         zyr::ShellOpen(file);

@@ -185,6 +185,7 @@ public:
     }
 
     bool save(const CString& path) const override { return office::StoreFile(path, office::WriteXls(m_book)); }
+    bool save(DraftFile& file) const override { return office::StoreFile(file, office::WriteXls(m_book)); }
 
 private:
     office::Workbook m_book{office::kXlsLimits};

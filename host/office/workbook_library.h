@@ -12,6 +12,7 @@
 #pragma once
 
 #include "framework/cstring.h"
+#include "framework/draft_file.h"
 
 #include <memory>
 
@@ -152,6 +153,9 @@ public:
     /// False when the book has no sheet, when content lay beyond a sheet's limits, or when the file cannot be written;
     /// an earlier file of that name is then left whole. The file is not opened.
     virtual bool save(const CString& path) const = 0;
+    /// The same through a draft, which is committed: a draft for a free name (zyr::DraftFile) saves under a name that
+    /// no other file takes, even one saved at once.
+    virtual bool save(zyr::DraftFile& file) const = 0;
 
 protected:
     ~Book() = default;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -62,6 +63,39 @@ std::string DraftName(const std::string& target)
     return (FolderOf(target) / name).string();
 }
 
+/// Whether the folder lets us make files in it.
+bool MayWriteIn(const std::filesystem::path& folder)
+{
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+/// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the folder.
+/// Failures are harmless here: the file is in place already, and some file systems sync no folders.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    static_cast<void>(fsync(handle) == 0);
+    close(handle);
+}
+
+/// Gives a draft of no name, or the named draft at `from`, the new name, which must not be taken: a name that is
+/// fails with EEXIST.
+bool LinkWithoutReplacing(int file, const std::string& from, const std::string& name)
+{
+    if (from.empty()) {
+        // The link through /proc needs no rights; the direct one needs a capability that few processes have.
+        const std::string self = "/proc/self/fd/" + std::to_string(file);
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+               (errno != EEXIST && linkat(file, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0);
+    }
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot rename without replacing may still link.
+    return errno == EINVAL && link(from.c_str(), name.c_str()) == 0 && unlink(from.c_str()) == 0;
+}
+
 } // namespace
 
 bool CanReplaceFile(const CString& path)
@@ -71,7 +105,7 @@ bool CanReplaceFile(const CString& path)
     return MayReplace(ResolvedTarget(NativePath(path)), earlier, isThere);
 }
 
-DraftFile::DraftFile(const CString& target) : m_target(ResolvedTarget(NativePath(target)))
+DraftFile::DraftFile(const CString& target) : m_givenTarget(target), m_target(ResolvedTarget(NativePath(target)))
 {
     struct stat earlier {};
     if (!MayReplace(m_target, earlier, m_replacesFile))
@@ -81,9 +115,22 @@ DraftFile::DraftFile(const CString& target) : m_target(ResolvedTarget(NativePath
     m_earlierGroup = earlier.st_gid;
     // A new file gets the rights that the user's file-creation mask gives; a replacement is private until it takes
     // over those of the file that it replaces.
-    const mode_t mode = m_replacesFile ? S_IRUSR | S_IWUSR : 0666;
+    Open(m_target, m_replacesFile ? S_IRUSR | S_IWUSR : 0666);
+}
+
+DraftFile::DraftFile(FreeNames names) : m_freeNames(std::move(names))
+{
+    const std::string first = m_freeNames ? NativePath(m_freeNames(0)) : std::string();
+    if (!first.empty() && MayWriteIn(FolderOf(first)))
+        Open(first, 0666);
+}
+
+void DraftFile::Open(const std::string& beside, unsigned mode)
+{
+    m_file = open(FolderOf(beside).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // Older kernels and some file systems make no files without a name.
     for (int i = 0; i < kDraftNameTries && m_file < 0 && (i == 0 || errno == EEXIST); ++i) {
-        std::string path = DraftName(m_target);
+        std::string path = DraftName(beside);
         m_file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (m_file >= 0)
             m_path = std::move(path); // only a file of our own is ever removed
@@ -128,18 +175,19 @@ bool DraftFile::Flush()
 
 bool DraftFile::Commit()
 {
-    if (!IsOpen() || !Flush()) {
-        Discard();
-        return false;
-    }
+    const bool isStored = IsOpen() && Flush() && (m_freeNames ? TakeFreeName() : ReplaceTarget());
+    Discard();
+    return isStored;
+}
+
+bool DraftFile::ReplaceTarget()
+{
     // The target may have changed since the draft began, and it is judged as it is now: a file that has lost its
     // write bits, or one that has appeared in the meantime, may have to be left alone, and its rights are kept.
     struct stat now {};
     bool isThere = false;
-    if (!MayReplace(m_target, now, isThere)) {
-        Discard();
+    if (!MayReplace(m_target, now, isThere))
         return false;
-    }
     if (isThere) {
         m_replacesFile = true;
         m_earlierMode = now.st_mode & ACCESSPERMS;
@@ -153,13 +201,41 @@ bool DraftFile::Commit()
             static_cast<void>(fchown(m_file, m_earlierOwner, m_earlierGroup) == 0);
         fchmod(m_file, m_earlierMode);
     }
-    // The contents reach the disk before the name does, so that after a crash the target holds either file whole.
-    const bool isStored =
-        fsync(m_file) == 0 && close(std::exchange(m_file, -1)) == 0 && rename(m_path.c_str(), m_target.c_str()) == 0;
-    if (isStored)
-        m_path.clear();
-    Discard();
-    return isStored;
+    // The contents reach the disk before the name does, so that after a crash the target holds either file whole. A
+    // link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
+    if (fsync(m_file) != 0)
+        return false;
+    for (int i = 0; i < kDraftNameTries && m_path.empty() && (i == 0 || errno == EEXIST); ++i) {
+        std::string path = DraftName(m_target);
+        if (LinkWithoutReplacing(m_file, {}, path))
+            m_path = std::move(path);
+    }
+    if (m_path.empty() || close(std::exchange(m_file, -1)) != 0 || rename(m_path.c_str(), m_target.c_str()) != 0)
+        return false;
+    m_path.clear();
+    SyncFolder(FolderOf(m_target));
+    m_storedPath = m_givenTarget;
+    return true;
+}
+
+bool DraftFile::TakeFreeName()
+{
+    if (fsync(m_file) != 0)
+        return false;
+    for (int number = 0;; ++number) {
+        const CString name = m_freeNames(number);
+        const std::string native = NativePath(name);
+        if (native.empty())
+            return false;
+        if (LinkWithoutReplacing(m_file, m_path, native)) {
+            m_path.clear();
+            SyncFolder(FolderOf(native));
+            m_storedPath = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
 }
 
 void DraftFile::Discard()

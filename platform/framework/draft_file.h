@@ -3,6 +3,7 @@
 
 #include "framework/cstring.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,9 +15,17 @@ namespace zyr {
 /// as the read-only attribute does on the platforms that hosts know. A symbolic link stands for the file it names.
 bool CanReplaceFile(const CString& path);
 
+/// The names that a new file may take, in the order in which they are tried: number 0 gives the first. An empty name
+/// ends the list. Every name lies in the folder of the first.
+using FreeNames = std::function<CString(int number)>;
+
 /// A new file that is written beside its target and takes the target's place only when Commit finds all of it
 /// written. Until then, and for good when anything fails, an earlier file at the target stays as it was; a draft that
 /// is not committed is removed. A replaced file hands its access rights on to the new one.
+///
+/// Where the file system allows, the draft has no name until Commit, so that a process killed while writing leaves
+/// nothing behind; elsewhere it is a hidden file beside the target, which such a kill leaves there. After Commit the
+/// folder is synced as well, so that a file reported stored is still there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
@@ -24,6 +33,10 @@ class DraftFile {
 public:
     /// Refuses a target that CanReplaceFile refuses: IsOpen is then false and nothing is created.
     explicit DraftFile(const CString& target);
+    /// A new file that replaces nothing. Commit gives it the first of the names that no file, link or folder takes at
+    /// that moment, in one step: drafts committed at once, in this process or in others, each get a name of their
+    /// own. Refuses an empty first name and a folder that we may not write in.
+    explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
     DraftFile& operator=(const DraftFile&) = delete;
@@ -36,17 +49,25 @@ public:
     bool Write(std::span<const std::uint8_t> bytes);
     /// Writes out what waits in the buffer, so that a failure shows now. False when anything was lost.
     bool Flush();
-    /// Puts the file in the target's place. False when it is not whole, or cannot be put there, or the target as it is
-    /// now is one that CanReplaceFile refuses; the draft is then removed. Either way the draft is finished, and the
-    /// calls above fail from now on.
+    /// Puts the file in the target's place, or under the first free name. False when it is not whole, or cannot be put
+    /// there, or the target as it is now is one that CanReplaceFile refuses, or every name is taken; the draft is then
+    /// removed. Either way the draft is finished, and the calls above fail from now on.
     bool Commit();
+    /// The path at which Commit put the file (the target as it was given, or the name taken); empty before.
+    const CString& StoredPath() const { return m_storedPath; }
 
 private:
+    void Open(const std::string& beside, unsigned mode);
+    bool ReplaceTarget();
+    bool TakeFreeName();
     void Discard();
 
-    std::string m_target; ///< the native path of the file to replace
-    std::string m_path;   ///< the native path of the draft
+    CString m_givenTarget;
+    FreeNames m_freeNames; ///< none for a draft that replaces its target
+    std::string m_target;  ///< the native path of the file to replace
+    std::string m_path;    ///< the native path of the draft; empty while it has no name
     std::string m_buffer;
+    CString m_storedPath;
     int m_file = -1;
     bool m_isWhole = true;
     bool m_replacesFile = false;

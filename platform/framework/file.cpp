@@ -34,11 +34,25 @@ bool CStdioFile::Open(const CString& path, UINT flags)
     m_draft.reset();
     m_path = path;
     m_flags = flags;
+    m_takesFreeName = false;
     if (!(flags & modeCreate) && !zyr::PathExists(path))
         return false;
-    m_draft = std::make_unique<zyr::DraftFile>(path);
-    if (!m_draft->IsOpen() || ((flags & typeUnicode) && !m_draft->Write(std::string_view("\xFF\xFE"))))
-        m_draft.reset();
+    return Start(std::make_unique<zyr::DraftFile>(path));
+}
+
+bool CStdioFile::OpenNew(const zyr::FreeNames& names, UINT flags)
+{
+    m_draft.reset();
+    m_path = names ? names(0) : CString();
+    m_flags = flags;
+    m_takesFreeName = true;
+    return Start(std::make_unique<zyr::DraftFile>(names));
+}
+
+bool CStdioFile::Start(std::unique_ptr<zyr::DraftFile> draft)
+{
+    if (draft->IsOpen() && (!(m_flags & typeUnicode) || draft->Write(std::string_view("\xFF\xFE"))))
+        m_draft = std::move(draft);
     return IsOpen();
 }
 
@@ -53,8 +67,13 @@ void CStdioFile::WriteString(const CString& text)
 
 void CStdioFile::Close()
 {
-    if (IsOpen() && !std::exchange(m_draft, nullptr)->Commit())
+    if (!IsOpen())
+        return;
+    const std::unique_ptr<zyr::DraftFile> draft = std::exchange(m_draft, nullptr);
+    if (!draft->Commit())
         ThrowWriteError();
+    if (m_takesFreeName)
+        m_path = draft->StoredPath();
 }
 
 void CStdioFile::SetFilePath(LPCWSTR path)

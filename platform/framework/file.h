@@ -2,13 +2,10 @@
 #pragma once
 
 #include "framework/cstring.h"
+#include "framework/draft_file.h"
 #include "framework/path.h"
 
 #include <memory>
-
-namespace zyr {
-class DraftFile;
-}
 
 /// A text file that is being written, in UTF-8 unless its type names an encoding. The text goes into a draft beside
 /// the file (see zyr::DraftFile), and only Close puts it in the file's place: a file that is dropped unclosed, or
@@ -28,6 +25,9 @@ public:
 
     /// False when the file cannot be written: see zyr::CanReplaceFile.
     bool Open(const CString& path, UINT flags);
+    /// The same for a new file that replaces nothing: Close gives it the first of the names that is free at that
+    /// moment (see zyr::DraftFile), and GetFilePath gives that name from then on. Before, it gives the first name.
+    bool OpenNew(const zyr::FreeNames& names, UINT flags);
     bool IsOpen() const { return m_draft != nullptr; }
 
     /// Throws CFileException when no file is open or the text cannot be written.
@@ -41,9 +41,11 @@ public:
     virtual void SetFilePath(LPCWSTR path);
 
 private:
+    bool Start(std::unique_ptr<zyr::DraftFile> draft);
     [[noreturn]] void ThrowWriteError() const;
 
     std::unique_ptr<zyr::DraftFile> m_draft;
     CString m_path;
     UINT m_flags = 0;
+    bool m_takesFreeName = false;
 };

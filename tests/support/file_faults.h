@@ -1,4 +1,5 @@
-// Faults of files and paths that tests bring about: a full disk, a read-only file, a name with a NUL in it.
+// Faults of files and paths that tests bring about: a full disk, a read-only file, a name with a NUL in it, a file
+// system without unnamed files.
 
 #pragma once
 
@@ -26,6 +27,10 @@ private:
     rlimit m_formerLimit{};
     void (*m_formerHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// From now on, as on older kernels and some file systems, no file can be made without a name. It cannot be undone:
+/// for a child process only (see RunAtOnce). False when the system does not let us refuse them.
+bool RefuseUnnamedFiles();
 
 /// No write bit for anyone.
 inline constexpr auto kReadOnly =

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "framework/draft_file.h"
 #include "office/detail/container.h"
 #include "office/detail/document.h"
 
@@ -10,11 +11,11 @@ namespace zyr::office {
 struct DocumentFormat {
     LPCWSTR extension;
     bool needsApplication;
-    bool (*store)(const CString& path, const Document&);
+    bool (*store)(DraftFile& file, const Document&); ///< commits the draft
 };
 
 /// As StoreFile.
-bool StoreRtf(const CString& path, const Document& document);
+bool StoreRtf(DraftFile& file, const Document& document);
 FileImage WriteDocx(const Document& document);
 
 } // namespace zyr::office

@@ -371,9 +371,9 @@ private:
 
 } // namespace
 
-bool StoreRtf(const CString& path, const Document& document)
+bool StoreRtf(DraftFile& file, const Document& document)
 {
-    return StreamFile(path, [&](const ByteSink& sink) { RtfWriter(document).Write(sink); });
+    return StreamFile(file, [&](const ByteSink& sink) { RtfWriter(document).Write(sink); });
 }
 
 } // namespace zyr::office

@@ -25,24 +25,37 @@ std::string LoadFile(const CString& path)
 
 bool StoreFile(const CString& path, const FileImage& image)
 {
-    return image && StreamFile(path, [&](const ByteSink& sink) { sink(*image); });
+    DraftFile file(path);
+    return StoreFile(file, image);
+}
+
+bool StoreFile(DraftFile& file, const FileImage& image)
+{
+    return image && StreamFile(file, [&](const ByteSink& sink) { sink(*image); });
 }
 
 bool StreamFile(const CString& path, const std::function<void(const ByteSink&)>& write)
 {
-    DraftFile draft(path);
-    if (!draft.IsOpen())
-        return false;
-    write([&](std::string_view bytes) { draft.Write(bytes); });
-    return draft.Commit();
+    DraftFile file(path);
+    return StreamFile(file, write);
 }
 
-bool StoreAndOpen(const CString& folder, const CString& name, const std::function<bool(const CString&)>& store)
+bool StreamFile(DraftFile& file, const std::function<void(const ByteSink&)>& write)
 {
-    CString path = JoinPath(folder, name);
-    if (folder.IsEmpty() || !CFileCtrl::GetUniqueFileName(path) || !store(path))
+    if (!file.IsOpen())
         return false;
-    ShellOpen(path);
+    write([&](std::string_view bytes) { file.Write(bytes); });
+    return file.Commit();
+}
+
+bool StoreAndOpen(const CString& folder, const CString& name, const std::function<bool(DraftFile&)>& store)
+{
+    if (folder.IsEmpty())
+        return false;
+    DraftFile file(CFileCtrl::FreeFileNames(JoinPath(folder, name)));
+    if (!store(file))
+        return false;
+    ShellOpen(file.StoredPath());
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Files that appear whole or not at all, and paths that cannot be cut.
 #include "framework/draft_file.h"
 #include "framework/path.h"
+#include "support/at_once.h"
 #include "support/file_faults.h"
 #include "support/scratch_folder.h"
 
@@ -8,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using zyr::test::kReadOnly;
 using zyr::test::ReadFile;
+using zyr::test::RunAtOnce;
 using zyr::test::WithNul;
 
 class DraftFiles : public testing::Test {
@@ -26,6 +29,15 @@ protected:
     DraftFiles() { std::ofstream(folder / "report.txt") << "earlier"; }
 
     CString PathOf(const std::string& name) const { return zyr::FromUtf8((folder / name).string()); }
+
+    /// "new.txt", "new(1).txt" and so on, `count` names in all.
+    zyr::FreeNames NewNames(int count) const
+    {
+        return [this, count](int number) {
+            const std::string name = number == 0 ? "new.txt" : "new(" + std::to_string(number) + ").txt";
+            return number < count ? PathOf(name) : CString();
+        };
+    }
 
     std::set<std::string> Names() const
     {
@@ -43,7 +55,7 @@ TEST_F(DraftFiles, TheTargetChangesOnlyWhenTheDraftIsCommitted)
     {
         zyr::DraftFile dropped(PathOf("report.txt"));
         ASSERT_TRUE(dropped.Write("dropped"sv) && dropped.Flush());
-        EXPECT_EQ(Names().size(), 2u) << "the draft lies beside the target";
+        EXPECT_THAT(Names(), ElementsAre("report.txt")) << "a draft has no name until it is committed";
     }
     EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
     EXPECT_THAT(Names(), ElementsAre("report.txt"));
@@ -146,6 +158,89 @@ TEST_F(DraftFiles, ATargetThatChangesWhileTheDraftIsWrittenIsJudgedAsItIsAtTheEn
     EXPECT_EQ(ReadFile(folder / "shared.txt"), "new");
     EXPECT_EQ(fs::status(folder / "shared.txt").permissions(), kShared);
     EXPECT_THAT(Names(), ElementsAre("report.txt", "shared.txt", "theirs.txt"));
+}
+
+TEST_F(DraftFiles, AKilledSaveLeavesNothingBehind)
+{
+    const auto killedWhileWriting = [this](int, const std::function<void()>&) {
+        zyr::DraftFile file(PathOf("report.txt"));
+        static_cast<void>(file.Write(std::string(100'000, 'x')) && file.Flush());
+        std::raise(SIGKILL);
+        return std::string("not killed");
+    };
+    EXPECT_THAT(RunAtOnce(1, killedWhileWriting), ElementsAre("failed"));
+    EXPECT_THAT(Names(), ElementsAre("report.txt"));
+    EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
+}
+
+TEST_F(DraftFiles, ANewFileTakesTheFirstFreeNameAndReplacesNothing)
+{
+    std::ofstream(folder / "new.txt") << "earlier";
+    fs::create_directory(folder / "new(1).txt");
+    fs::create_symlink("missing.txt", folder / "new(2).txt");
+    const std::set<std::string> taken = Names();
+
+    zyr::DraftFile file(NewNames(5));
+    ASSERT_TRUE(file.Write("new"sv) && file.Flush());
+    EXPECT_EQ(Names(), taken) << "a draft has no name until it is committed";
+    EXPECT_EQ(file.StoredPath(), L"");
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(file.StoredPath(), PathOf("new(3).txt"));
+    EXPECT_EQ(ReadFile(folder / "new(3).txt"), "new");
+    EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier");
+    EXPECT_FALSE(fs::exists(folder / "missing.txt")) << "a link is a name taken, not a way through";
+
+    zyr::DraftFile allTaken(NewNames(4));
+    ASSERT_TRUE(allTaken.Write("lost"sv));
+    EXPECT_FALSE(allTaken.Commit());
+    EXPECT_EQ(allTaken.StoredPath(), L"");
+    const std::set<std::string> before = Names();
+    for (const zyr::FreeNames& refused : {zyr::FreeNames(), zyr::FreeNames([](int) { return CString(); }),
+                                          zyr::FreeNames([this](int) { return PathOf("missing/new.txt"); })})
+        EXPECT_FALSE(zyr::DraftFile(refused).IsOpen());
+    EXPECT_EQ(Names(), before);
+}
+
+TEST_F(DraftFiles, DraftsCommittedAtOnceEachTakeANameOfTheirOwn)
+{
+    std::ofstream(folder / "new.txt") << "earlier";
+    const auto save = [this](int index, const std::function<void()>& meet) {
+        zyr::DraftFile file(NewNames(10));
+        const bool isWritten = file.Write("from " + std::to_string(index)) && file.Flush();
+        meet(); // both have chosen their names by now, if they choose before they are done
+        return isWritten && file.Commit() ? zyr::ToUtf8(file.StoredPath()) : "failed";
+    };
+    const std::vector<std::string> paths = RunAtOnce(2, save);
+    ASSERT_NE(paths[0], paths[1]);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_EQ(ReadFile(paths[index]), "from " + std::to_string(index)) << paths[index];
+    EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier");
+    EXPECT_THAT(Names(), ElementsAre("new(1).txt", "new(2).txt", "new.txt", "report.txt"));
+}
+
+TEST_F(DraftFiles, WhereNoFileCanBeUnnamedTheDraftIsAHiddenOne)
+{
+    const auto save = [this](int, const std::function<void()>&) {
+        if (!zyr::test::RefuseUnnamedFiles())
+            return std::string("unnamed files cannot be refused");
+        std::string seen;
+        {
+            zyr::DraftFile dropped(PathOf("report.txt"));
+            if (dropped.Write("dropped"sv) && dropped.Flush())
+                seen += std::to_string(Names().size()) + " names while written, ";
+        }
+        seen += std::to_string(Names().size()) + " once dropped";
+        zyr::DraftFile replacing(PathOf("report.txt"));
+        zyr::DraftFile fresh(NewNames(2));
+        if (replacing.Write("new"sv) && replacing.Commit() && fresh.Write("fresh"sv) && fresh.Commit())
+            seen += ", then " + zyr::ToUtf8(fresh.StoredPath());
+        return seen;
+    };
+    EXPECT_THAT(RunAtOnce(1, save),
+                ElementsAre("2 names while written, 1 once dropped, then " + (folder / "new.txt").string()));
+    EXPECT_EQ(ReadFile(folder / "report.txt"), "new");
+    EXPECT_EQ(ReadFile(folder / "new.txt"), "fresh");
+    EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
 }
 
 TEST_F(DraftFiles, APathWithANulNamesNoFile)

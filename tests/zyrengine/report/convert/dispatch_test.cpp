@@ -26,7 +26,7 @@ TEST_F(Dispatch, TheDeviceChoosesTheFile)
     const std::pair<int, const char*> cases[] = {
         {11, "report.docx"},     {12, "TextReport.txt"},     {13, ""}, {14, "ExcelReport.xlsx"},
         {15, "ExcelReport.xls"}, {15, "ExcelReport(1).xls"}, {16, ""}, {17, "report.rtf"},
-        {3, "TextReport.txt"}};
+        {3, "TextReport1.txt"}};
     for (const auto& [device, name] : cases)
         EXPECT_EQ(Convert(device).filename(), name) << device;
     EXPECT_TRUE(desktop.messages.empty());

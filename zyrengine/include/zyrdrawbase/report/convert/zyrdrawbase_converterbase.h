@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "framework/draft_file.h"
 #include "framework/geometry.h"
 #include "framework/path.h"
 #include "zyrdrawbase/report/report_progress.h"
@@ -107,6 +108,10 @@ public:
     static CString CombinePath(CString folder, CString name);
     /// Leaves a free path, and that of a readable file, alone; otherwise numbers the name until it is free.
     static bool MakeUniqueFileName(CString& path);
+    /// The names that MakeUniqueFileName numbers, the name itself first, in the temporary folder (made if missing), for
+    /// a new file that takes the first one free when it is complete. None when the folder cannot be made or the name
+    /// has no extension.
+    static zyr::FreeNames GetTempFileNames(const CString& name);
     /// The path of a figure in the temporary folder, with no file at it. Empty when there is no such path.
     static CString GetReportImagePath(int index, bool isPMCurve);
     /// From page units to 0.01 mm, at most 160 mm wide.

@@ -56,6 +56,17 @@ void DrawPMCurveImage(const ReportPicture& picture, const ZYRDRAW_PMCURVE_D& cur
     });
 }
 
+/// The path, then the path with 1, 2 and so on appended to its base name. None without a folder or an extension.
+zyr::FreeNames NumberedNames(const CString& path)
+{
+    const zyr::PathParts parts = zyr::SplitPath(path);
+    if (parts.folder.IsEmpty() || parts.extension.IsEmpty())
+        return {};
+    return [path, parts](int number) {
+        return number == 0 ? path : zyr::Format(L"%s%s%i%s", parts.folder, parts.stem, number, parts.extension);
+    };
+}
+
 } // namespace
 
 bool CZyrDrawBase_ConverterBase::CreateFolderPath(const CString& path)
@@ -74,11 +85,11 @@ bool CZyrDrawBase_ConverterBase::MakeUniqueFileName(CString& path)
 {
     if (!IsFileExist(path) || CanOpenFile(path))
         return true;
-    const zyr::PathParts parts = zyr::SplitPath(path);
-    if (parts.folder.IsEmpty() || parts.extension.IsEmpty())
+    const zyr::FreeNames names = NumberedNames(path);
+    if (!names)
         return false;
     for (int number = 1; IsFileExist(path); ++number)
-        path.Format(L"%s%s%i%s", parts.folder, parts.stem, number, parts.extension);
+        path = names(number);
     return true;
 }
 
@@ -86,6 +97,13 @@ CString CZyrDrawBase_ConverterBase::GetTempFilePath(const CString& name)
 {
     CString path = CombinePath(GetTempFolder(), name);
     return CreateFolderPath(path) && MakeUniqueFileName(path) ? path : CString();
+}
+
+zyr::FreeNames CZyrDrawBase_ConverterBase::GetTempFileNames(const CString& name)
+{
+    const CString path = CombinePath(GetTempFolder(), name);
+    zyr::FreeNames names = NumberedNames(path);
+    return names && CreateFolderPath(path) ? names : zyr::FreeNames();
 }
 
 CString CZyrDrawBase_ConverterBase::GetReportImagePath(int index, bool isPMCurve)

@@ -65,11 +65,11 @@ bool CZyrDrawBase_LibXLConverterBase::CreateBook()
 bool CZyrDrawBase_LibXLConverterBase::SaveAndOpen() const
 {
     const auto saveAndOpen = [this] {
-        CString path = CombinePath(CFileCtrl::GetVELDOFolder(), L"ExcelReport.xls");
-        CFileCtrl::GetUniqueFileName(path);
-        if (!m_book->save(path))
+        // The name is taken only by the complete file, so that reports saved at once never share one.
+        DraftFile file(CFileCtrl::FreeFileNames(CombinePath(CFileCtrl::GetVELDOFolder(), L"ExcelReport.xls")));
+        if (!m_book->save(file))
             return false;
-        ShellOpen(path);
+        ShellOpen(file.StoredPath());
         return true;
     };
     return UnlessOutOfMemory(saveAndOpen, true);

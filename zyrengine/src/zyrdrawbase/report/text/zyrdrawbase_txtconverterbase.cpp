@@ -48,8 +48,12 @@ CZyrDrawBase_TxtConverterBase::CZyrDrawBase_TxtConverterBase(const CReportOpt* o
 
 bool CZyrDrawBase_TxtConverterBase::OpenTextFile()
 {
-    return UnlessOutOfMemory(
-        [this] { return m_file.Create(m_isForcedText ? m_outputBase + L".txt" : GetTempFilePath(L"TextReport.txt")); });
+    // Outside a regression run the report takes its name only when it is complete, so that reports converted at once
+    // never share a file.
+    return UnlessOutOfMemory([this] {
+        return m_isForcedText ? m_file.Create(m_outputBase + L".txt")
+                              : m_file.CreateNew(GetTempFileNames(L"TextReport.txt"));
+    });
 }
 
 bool CZyrDrawBase_TxtConverterBase::CloseTextFile()
