@@ -37,6 +37,12 @@ std::filesystem::path FolderOf(const std::string& target)
     return folder.empty() ? "." : folder;
 }
 
+/// Whether the folder lets us make files in it.
+bool MayWriteIn(const std::filesystem::path& folder)
+{
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 /// See CanReplaceFile; `earlier` receives the status of a file that is there.
 bool MayReplace(const std::string& target, struct stat& earlier, bool& isThere)
 {
@@ -47,7 +53,7 @@ bool MayReplace(const std::string& target, struct stat& earlier, bool& isThere)
                                       access(target.c_str(), W_OK) == 0
                                 : errno == ENOENT;
     // The new file is made in the folder and renamed there.
-    return isFree && access(FolderOf(target).c_str(), W_OK | X_OK) == 0;
+    return isFree && MayWriteIn(FolderOf(target));
 }
 
 /// A name beside the target that nobody else is likely to choose, and that a listing hides.
@@ -61,12 +67,6 @@ std::string DraftName(const std::string& target)
     for (int i = 0; i < 6; ++i)
         name += kLetters[letter(random)];
     return (FolderOf(target) / name).string();
-}
-
-/// Whether the folder lets us make files in it.
-bool MayWriteIn(const std::filesystem::path& folder)
-{
-    return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the folder.
@@ -92,8 +92,11 @@ bool LinkWithoutReplacing(int file, const std::string& from, const std::string& 
     }
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    // A file system that cannot rename without replacing may still link.
-    return errno == EINVAL && link(from.c_str(), name.c_str()) == 0 && unlink(from.c_str()) == 0;
+    // A file system that cannot rename without replacing may still link. Once linked, the file is in place.
+    if (errno != EINVAL || link(from.c_str(), name.c_str()) != 0)
+        return false;
+    static_cast<void>(unlink(from.c_str()) == 0);
+    return true;
 }
 
 } // namespace
@@ -127,8 +130,11 @@ DraftFile::DraftFile(FreeNames names) : m_freeNames(std::move(names))
 
 void DraftFile::Open(const std::string& beside, unsigned mode)
 {
-    m_file = open(FolderOf(beside).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    // Older kernels and some file systems make no files without a name.
+    // An unnamed file is linked through /proc, without which it would never get a name. Older kernels and some file
+    // systems make no files without a name.
+    static const bool canLinkUnnamed = access("/proc/self/fd", X_OK) == 0;
+    if (canLinkUnnamed)
+        m_file = open(FolderOf(beside).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     for (int i = 0; i < kDraftNameTries && m_file < 0 && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
         m_file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

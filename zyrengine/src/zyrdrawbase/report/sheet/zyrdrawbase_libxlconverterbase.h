@@ -49,7 +49,8 @@ protected:
     explicit CZyrDrawBase_LibXLConverterBase(const CReportOpt* options);
 
     bool CreateBook();
-    /// Saves the book under a new name in the host's folder, and opens it unless that failed.
+    /// Saves the book in the host's folder under "ExcelReport.xls" or the first of its numbered variants that is free
+    /// when the file is complete, so that books saved at once never share a file, and opens it unless that failed.
     bool SaveAndOpen() const;
 
 private:

@@ -23,7 +23,8 @@ public:
 protected:
     explicit CZyrDrawBase_TxtConverterBase(const CReportOpt* options);
 
-    /// In a regression run the file lies at the output base; otherwise it is a temporary one, shown once closed.
+    /// In a regression run the file lies at the output base; otherwise it is a new one in the temporary folder, which
+    /// takes "TextReport.txt" or the first of its numbered variants that is free when it is closed, and is then shown.
     bool OpenTextFile();
     bool CloseTextFile();
 
