@@ -22,7 +22,8 @@ ZYRDRAW_TEXT_PAGE Lines(int count)
 }
 
 /// The devices that write a file for each page, with its extension.
-constexpr std::pair<int, const char*> kPageFiles[] = {{ReportToEmf, ".emf"}, {ReportToBmp, ".bmp"}, {ReportToJpeg, ".jpg"}};
+constexpr std::pair<int, const char*> kPageFiles[] = {
+    {ReportToEmf, ".emf"}, {ReportToBmp, ".bmp"}, {ReportToJpeg, ".jpg"}};
 
 class ReportDevices : public PageTest {
 protected:

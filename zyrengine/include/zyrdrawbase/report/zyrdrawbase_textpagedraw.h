@@ -67,7 +67,8 @@ public:
     /// True when every page was put out whole: each page file written (and the first renamed to number 1 once a
     /// second follows), or each printer page begun and ended. False when any was not; the chapter is drawn to its end
     /// all the same, and a file of an earlier report that this one could not replace stays where it was, whole. On
-    /// the window, and on a device of converted reports, there is nothing to put out, and the result is true.
+    /// the window, and on a device of converted reports, there is nothing to put out, and the result is true. In a
+    /// regression run (see `ConvertTextReport`) it tells whether the text was written.
     bool DrawTextPage(const ZYRDRAW_TEXT_PAGE& page);
     /// Draws the sections from the writing position on, without beginning or ending the chapter's pages.
     void WriteText(const ZYRDRAW_TEXT_PAGE& page);
@@ -83,11 +84,11 @@ public:
     /// In a regression run (the options say so, or the registry value "Regression" is "yes") it is always a text,
     /// takes the file name and is not opened. With that value, `DrawTextPage` too writes a text in place of pages.
     ///
-    /// True when the report was written whole (and handed to the program that opens it). False when it was not: the
-    /// device has no converter, the file cannot be written (a folder that cannot be made, a full disk, a name that is
-    /// too long or holds a NUL), or the report does not fit the format (a chapter of more than 65,536 rows in a
-    /// binary workbook). Then no file of it is left, an earlier file of that name stays as it was, and the host
-    /// has been told nothing else unless a missing application was named in a message box.
+    /// True when the report was written whole, or when it has no chapter and so needs no file. False when the device
+    /// has no converter, when the file cannot be written (a folder that cannot be made, a full disk, a name that is
+    /// too long or holds a NUL), and when a chapter does not fit its sheet: a binary workbook (.xls) has 65,536 rows,
+    /// and a longer chapter is refused whole rather than cut. No report file is then left, and an earlier file of
+    /// that name stays as it was. A message box is shown only for a missing application and a lack of memory.
     ///
     /// Throws CInvalidArgException for a bad index in the records; nothing else leaves it.
     bool ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options);
