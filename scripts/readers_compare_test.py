@@ -50,6 +50,32 @@ class Score(unittest.TestCase):
                 self.assertAlmostEqual(readers_compare.score(picture(ours), picture(theirs)), expected)
                 self.assertAlmostEqual(readers_compare.score(picture(theirs), picture(ours)), expected)
 
+    def test_matched_ink_is_of_about_the_same_hue(self):
+        # A 40 px line at the same place in both pictures, in our colour and theirs: smoothing that only lightens a colour
+        # keeps its hue, any other change of colour misses every pixel. Pure red lies 35 degrees from grey, 60 from blue.
+        cases = [
+            ("black against grey", (0, 0, 0), (128, 128, 128), 1.0),
+            ("red against a pale red", (225, 0, 0), (255, 140, 140), 1.0),
+            ("red and blue swapped", (225, 0, 0), (0, 0, 225), 0.0),
+            ("red and green swapped", (225, 0, 0), (0, 225, 0), 0.0),
+            ("black turned red", (0, 0, 0), (255, 0, 0), 0.0),
+            ("grey turned a pale red", (160, 160, 160), (255, 160, 160), 0.0),
+        ]
+        for name, our_colour, their_colour, expected in cases:
+            with self.subTest(name):
+                ours, theirs = picture(), picture()
+                ours[20, 10:50], theirs[20, 10:50] = our_colour, their_colour
+                self.assertAlmostEqual(readers_compare.score(ours, theirs), expected)
+
+    def test_a_colour_is_looked_for_within_reach(self):
+        # Where a red line crosses a black one, the red pixels of theirs find red 2 px away in ours, though not in place.
+        ours, theirs = picture(), picture()
+        ours[10:30, 30] = theirs[10:30, 30] = BLACK
+        ours[20, 10:50], theirs[18, 10:50] = (225, 0, 0), (225, 0, 0)
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
+        theirs[18, 10:50] = (0, 0, 225)
+        self.assertLess(readers_compare.score(ours, theirs), 0.5)
+
     def test_a_missing_pale_fill_counts(self):
         # The stroke matches; 40 of the 440 pale-strength ink pixels (the stroke and the 20 x 20 fill) are near theirs.
         ours = picture([(5, 5, 44, 5)], fills=[(30, 15, 49, 34)])
@@ -118,25 +144,47 @@ class Load(unittest.TestCase):
 class Verdicts(unittest.TestCase):
     READERS = ["first", "second"]
     REASONS = {"chart/large_texts": "texts larger in a metafile"}
+    LIMITS = {("chart/wide_font", "second"): (0.9, "a font's width ignored")}
 
-    def failures(self, name, first, second):
+    def failures(self, name, first, second, alike=1.0):
         scores = {"first": {name: first}, "second": {name: second}}
-        return readers_compare.verdicts(scores, self.READERS, self.REASONS)
+        pairs = {name: {("first", "second"): alike}} if name in self.REASONS else {}
+        return readers_compare.verdicts(scores, self.READERS, self.REASONS, self.LIMITS, pairs)
 
     def test_cases(self):
         cases = [
             ("a sample that passes everywhere", "rc/beam", 0.95, 1.0, 0),
             ("a sample below the mark in one reader", "rc/beam", 0.97, 0.949, 1),
             ("a sample that one reader did not render", "rc/beam", 1.0, None, 1),
-            ("drawn differently on purpose, within the floor", "chart/large_texts", 0.5, 0.7, 0),
+            ("drawn differently on purpose, within the floor", "chart/large_texts", 0.58, 0.7, 0),
+            ("drawn differently on purpose, below the floor", "chart/large_texts", 0.57, 0.7, 1),
             ("drawn differently on purpose, passing in one reader only", "chart/large_texts", 0.96, 0.6, 0),
             ("drawn differently on purpose, but broken in one reader", "chart/large_texts", 0.49, 0.7, 1),
+            ("a limit of a reader, above its floor there", "chart/wide_font", 0.97, 0.92, 0),
+            ("a limit of a reader, below its floor there", "chart/wide_font", 0.97, 0.89, 1),
+            ("a limit of a reader holds in that reader only", "chart/wide_font", 0.92, 0.92, 1),
+            ("a limit of a reader, passing there: the line is stale", "chart/wide_font", 0.97, 0.95, 1),
             ("drawn differently on purpose, but not rendered", "chart/large_texts", None, 0.7, 1),
             ("listed, but passing everywhere: the line is stale", "chart/large_texts", 0.95, 0.99, 1),
         ]
         for case, name, first, second, failures in cases:
             with self.subTest(case):
                 self.assertEqual(len(self.failures(name, first, second)), failures)
+
+    def test_readers_that_draw_one_drawn_differently_on_purpose_differently(self):
+        self.assertEqual(self.failures("chart/large_texts", 0.7, 0.7, alike=0.95), [])
+        self.assertEqual(len(self.failures("chart/large_texts", 0.7, 0.7, alike=0.949)), 1)
+        self.assertEqual(len(self.failures("chart/large_texts", 0.7, 0.7, alike=None)), 1)
+
+    def test_the_limits_are_read_with_their_floors_and_reasons(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "limits.txt")
+            with open(path, "w") as file:
+                file.write("# a comment\nchart/pm   inkscape  0.9  a font's width ignored\n")
+            self.assertEqual(readers_compare.read_limits(path), {("chart/pm", "inkscape"): (0.9, "a font's width ignored")})
+            with open(path, "w") as file:
+                file.write("chart/pm inkscape 0.9\n")
+            self.assertRaises(ValueError, readers_compare.read_limits, path)
 
     def test_the_list_is_read_with_its_reasons(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -12,7 +12,7 @@ void WriteReportPages(const std::filesystem::path& folder)
     for (const int device : {zyr::ReportToPrinter, zyr::ReportToEmf, zyr::ReportToBmp, zyr::ReportToJpeg}) {
         zyr::samples::ReportHost host(device, zyr::FromUtf8((folder / "report").string()));
         if (!host.DrawReport(report))
-            throw std::runtime_error("cannot write the PDF file");
+            throw std::runtime_error("cannot write the report pages for device " + std::to_string(device));
     }
 }
 

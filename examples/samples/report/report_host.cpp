@@ -53,34 +53,35 @@ ReportHost::ReportHost(int device, const CString& path) : m_isPrinter(device == 
 
 bool ReportHost::DrawReport(const ZYRDRAW_TEXT_REPORT& report)
 {
-    if (!m_isPrinter) {
-        DrawChapters(report);
-        return true;
-    }
+    if (!m_isPrinter)
+        return DrawChapters(report);
     PrinterDC printer;
     if (printer.StartDoc(GetFileName() + L".pdf") < 0)
         return false;
     printer.SetMapMode(MM_LOMETRIC);
     printer.SetWindowOrg(Truncate(-GetMarginX()), Truncate(GetMarginYTop()));
     SetCDC(&printer);
-    DrawChapters(report);
+    const bool isDrawn = DrawChapters(report);
     SetCDC(nullptr);
-    return printer.EndDoc() >= 0;
+    return printer.EndDoc() >= 0 && isDrawn;
 }
 
 std::filesystem::path ReportHost::ConvertReport(const ZYRDRAW_TEXT_REPORT& report)
 {
     OpenedFile opened;
-    ConvertTextReport(report, nullptr);
+    if (!ConvertTextReport(report, nullptr))
+        return {};
     return opened.path;
 }
 
-void ReportHost::DrawChapters(const ZYRDRAW_TEXT_REPORT& report)
+bool ReportHost::DrawChapters(const ZYRDRAW_TEXT_REPORT& report)
 {
+    bool isEveryPageWritten = true;
     for (const ZYRDRAW_TEXT_PAGE& chapter : report.pages) {
         SetTitle(chapter.strTitle);
-        DrawTextPage(chapter);
+        isEveryPageWritten &= DrawTextPage(chapter);
     }
+    return isEveryPageWritten;
 }
 
 void ReportHost::DrawPreviewUnit(double x, double width, double height, int, bool)

@@ -14,7 +14,7 @@ public:
     /// `device` is a zyr::ReportDevice, and `path` has no extension.
     ReportHost(int device, const CString& path);
 
-    /// Draws all chapters; those for the printer go into a PDF file. False when that cannot be written.
+    /// Draws all chapters; those for the printer go into a PDF file. False when a page or that file cannot be written.
     bool DrawReport(const ZYRDRAW_TEXT_REPORT& report);
     /// Converts the report, and gives the file that would have been opened for the user; empty on failure.
     std::filesystem::path ConvertReport(const ZYRDRAW_TEXT_REPORT& report);
@@ -27,7 +27,7 @@ public:
                                          long height) override;
 
 private:
-    void DrawChapters(const ZYRDRAW_TEXT_REPORT& report);
+    bool DrawChapters(const ZYRDRAW_TEXT_REPORT& report);
 
     bool m_isPrinter;
 };

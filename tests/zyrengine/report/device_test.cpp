@@ -21,9 +21,23 @@ ZYRDRAW_TEXT_PAGE Lines(int count)
     return ChapterOf({lines.begin(), lines.end()});
 }
 
+/// The devices that write a file for each page, with its extension.
+constexpr std::pair<int, const char*> kPageFiles[] = {
+    {ReportToEmf, ".emf"}, {ReportToBmp, ".bmp"}, {ReportToJpeg, ".jpg"}};
+
 class ReportDevices : public PageTest {
 protected:
     ReportDevices() { engine.SetFileName(FromUtf8((folder / "out").string())); }
+
+    /// The engine of another report, under the same file name.
+    std::unique_ptr<CZyrDrawBase_TextPageDraw> NewReport(int device)
+    {
+        auto pages = std::make_unique<CZyrDrawBase_TextPageDraw>();
+        pages->SetCDC(&dc);
+        pages->SetReportDevice(device);
+        pages->SetFileName(engine.GetFileName());
+        return pages;
+    }
 
     std::set<std::string> Files() const
     {
@@ -47,8 +61,8 @@ TEST_F(ReportDevices, ThePrinterEndsEachPageOnce)
 {
     const ZYR_REPORT_CTRL_D control{ReportToPrinter};
     engine.SetReportCtrlData(&control);
-    engine.DrawTextPage(Lines(51));
-    engine.DrawTextPage(Lines(50));
+    EXPECT_TRUE(engine.DrawTextPage(Lines(51)));
+    EXPECT_TRUE(engine.DrawTextPage(Lines(50)));
     EXPECT_EQ(dc.log, "[][][]");
 
     dc.log.clear();
@@ -58,6 +72,7 @@ TEST_F(ReportDevices, ThePrinterEndsEachPageOnce)
     EXPECT_FALSE(engine.Draw_NewPage());
     EXPECT_EQ(dc.log, "[]");
     EXPECT_EQ(engine.GetPosY(), 20);
+    EXPECT_FALSE(engine.DrawTextPage(Lines(1))) << "a printer page that cannot be ended fails the chapter";
 }
 
 TEST_F(ReportDevices, WindowsAndConvertersHaveNoPages)
@@ -74,10 +89,10 @@ TEST_F(ReportDevices, MetafilesAreNumberedOnceThereAreTwo)
 {
     std::ofstream(folder / "out_01.emf") << "of an earlier report";
     engine.SetReportDevice(ReportToEmf);
-    engine.DrawTextPage(Lines(1));
+    EXPECT_TRUE(engine.DrawTextPage(Lines(1)));
     const std::string firstPage = ReadFile(folder / "out.emf");
 
-    engine.DrawTextPage(Lines(51));
+    EXPECT_TRUE(engine.DrawTextPage(Lines(51)));
     EXPECT_THAT(Files(), ElementsAre("out_01.emf", "out_02.emf", "out_03.emf"));
     std::ofstream(folder / "out.emf") << "of another report";
     engine.DrawTextPage(Lines(1));
@@ -102,7 +117,7 @@ TEST_F(ReportDevices, AMetafileThatCannotBeCreatedIsReported)
     engine.SetReportDevice(ReportToEmf);
     engine.SetFileName(engine.GetFileName() + L"/no/folder");
     EXPECT_FALSE(engine.Draw_NewPage());
-    engine.DrawTextPage(Lines(60));
+    EXPECT_FALSE(engine.DrawTextPage(Lines(60)));
     EXPECT_TRUE(Files().empty());
 }
 
@@ -113,7 +128,7 @@ TEST_F(ReportDevices, ANameWithANulWritesNoPage)
         engine.SetReportDevice(device);
         for (const CString& name : {WithNul(base, L"2"), WithNul(base, L"/page")}) {
             engine.SetFileName(name);
-            engine.DrawTextPage(Lines(51));
+            EXPECT_FALSE(engine.DrawTextPage(Lines(51))) << device;
         }
     }
     EXPECT_THAT(Files(), testing::IsEmpty());
@@ -121,15 +136,8 @@ TEST_F(ReportDevices, ANameWithANulWritesNoPage)
 
 TEST_F(ReportDevices, APageThatCannotBeWrittenLeavesTheEarlierFileWhole)
 {
-    const auto draw = [this](int device, int lines) {
-        CZyrDrawBase_TextPageDraw pages;
-        pages.SetCDC(&dc);
-        pages.SetReportDevice(device);
-        pages.SetFileName(engine.GetFileName());
-        pages.DrawTextPage(Lines(lines));
-    };
-    for (const auto& [device, extension] :
-         {std::pair{ReportToEmf, ".emf"}, {ReportToBmp, ".bmp"}, {ReportToJpeg, ".jpg"}}) {
+    const auto draw = [this](int device, int lines) { return NewReport(device)->DrawTextPage(Lines(lines)); };
+    for (const auto& [device, extension] : kPageFiles) {
         const std::string onlyPage = "out"s + extension;
         const std::string firstPage = "out_01"s + extension;
         std::ofstream(folder / onlyPage) << "earlier";
@@ -137,16 +145,50 @@ TEST_F(ReportDevices, APageThatCannotBeWrittenLeavesTheEarlierFileWhole)
         std::filesystem::permissions(folder / firstPage, kReadOnly);
         {
             const FullDisk disk;
-            draw(device, 1);
+            EXPECT_FALSE(draw(device, 1)) << extension;
         }
         EXPECT_EQ(ReadFile(folder / onlyPage), "earlier") << extension;
 
-        draw(device, 51); // the first page stays under the single-page name, since its number is taken
+        // The first page stays under the single-page name, since its number is taken.
+        EXPECT_FALSE(draw(device, 51)) << extension;
         EXPECT_EQ(ReadFile(folder / firstPage), "read-only") << extension;
         EXPECT_GT(ReadFile(folder / onlyPage).size(), 100u) << extension;
         EXPECT_TRUE(std::filesystem::exists(folder / ("out_02"s + extension))) << extension;
     }
     EXPECT_EQ(Files().size(), 9u);
+}
+
+TEST_F(ReportDevices, PagesThatCannotBeWrittenFailTheChapterAndMoveNoEarlierFile)
+{
+    for (const auto& [device, extension] : kPageFiles) {
+        const std::vector<std::string> earlier = {"out"s + extension, "out_01"s + extension, "out_02"s + extension};
+        for (const std::string& name : earlier)
+            std::ofstream(folder / name) << "earlier " << name;
+        {
+            const FullDisk disk;
+            EXPECT_FALSE(NewReport(device)->DrawTextPage(Lines(51))) << extension;
+        }
+        for (const std::string& name : earlier)
+            EXPECT_EQ(ReadFile(folder / name), "earlier " + name);
+    }
+    EXPECT_EQ(Files().size(), 9u);
+}
+
+TEST_F(ReportDevices, AnUnwrittenFirstPageIsNotNumberedByALaterChapter)
+{
+    for (const auto& [device, extension] : kPageFiles) {
+        const std::string onlyPage = "out"s + extension;
+        std::ofstream(folder / onlyPage) << "earlier";
+        const auto pages = NewReport(device);
+        {
+            const FullDisk disk;
+            EXPECT_FALSE(pages->DrawTextPage(Lines(1))) << extension;
+        }
+        EXPECT_TRUE(pages->DrawTextPage(Lines(1))) << extension;
+        EXPECT_EQ(ReadFile(folder / onlyPage), "earlier") << extension;
+        EXPECT_FALSE(std::filesystem::exists(folder / ("out_01"s + extension))) << extension;
+        EXPECT_GT(ReadFile(folder / ("out_02"s + extension)).size(), 100u) << extension;
+    }
 }
 
 TEST_F(ReportDevices, ABitmapPageShowsA4FromItsCorner)
@@ -188,7 +230,7 @@ TEST_F(ReportDevices, JpegPagesLeaveBitmapsAlone)
 {
     std::ofstream(folder / "out.bmp") << "the user's";
     engine.SetReportDevice(ReportToJpeg);
-    engine.DrawTextPage(Lines(51));
+    EXPECT_TRUE(engine.DrawTextPage(Lines(51)));
     EXPECT_THAT(Files(), ElementsAre("out.bmp", "out_01.jpg", "out_02.jpg"));
     EXPECT_EQ(ReadFile(folder / "out.bmp"), "the user's");
     EXPECT_THAT(ReadFile(folder / "out_01.jpg"), testing::StartsWith("\xFF\xD8"));

@@ -85,13 +85,21 @@ TEST_F(ColumnarSection, DeepRangeWithoutLayersHasACoarseScaleAndShowsItsBottom)
 
 TEST_F(ColumnarSection, ScaleTicksStandNoCloserThanTheCanvasCanShow)
 {
-    // 1000 units of canvas height show 500 ticks apart: 10 000 m take a tick every 100 m, 1e300 m one every 1e7 m.
+    // 1000 units of canvas height show 500 ticks apart: 10 000 m take a tick every 100 m, 1e300 m one every 1e7 m. A
+    // canvas without a height allows 10 000: 8 m keep their 8 ticks a metre apart, 1000 km take one every 100 m.
+    const CRect tall{0, 0, 1500, 1000};
     const struct {
+        CRect canvas;
         double level, step;
         int ticks;
-    } cases[] = {{-1e7, 100, 100}, {-1e300, 1e7, 215}};
+    } cases[] = {{tall, -1e7, 100, 100},
+                 {tall, -1e300, 1e7, 215},
+                 {{}, -8000, 1, 8},
+                 {{0, 0, 1500, 0}, -8000, 1, 8},
+                 {{}, -1e9, 100, 10'000}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(testing::Message() << c.level << " on " << c.canvas.Width() << " x " << c.canvas.Height());
+        option.rect = c.canvas;
         section = {{.useRange = true, .rangeLevel1 = c.level}};
         Draw();
         const std::vector<T_ZYR_LINE_R> ticks = Records<UnitKind::Line>(drawer, 1);

@@ -109,17 +109,18 @@ protected:
         return {.nKind = kind, .nTable = Chapter().tables.Add(std::move(table))};
     }
 
-    /// The file that was opened for the user; empty when none was.
+    /// The file that was opened for the user; empty when none was. `isConverted` keeps what the host was told.
     std::filesystem::path Convert(int device, const CReportOpt* options = nullptr)
     {
         desktop.openedPaths.clear();
         host.SetReportDevice(device);
-        host.ConvertTextReport(report, options);
+        isConverted = host.ConvertTextReport(report, options);
         return desktop.openedPaths.empty() ? std::string() : NativePath(desktop.openedPaths.back());
     }
 
     FakeDesktop desktop;
     PictureHost host;
+    bool isConverted = false;
     ZYRDRAW_TEXT_REPORT report{.nLanguage = 1,
                                .pages = {{.nPreviewKey = 7, .strTitle = L"T", .paras = {{.strTitle = L"S"}}}}};
 

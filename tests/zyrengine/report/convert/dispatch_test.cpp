@@ -1,8 +1,12 @@
 // Which converter a report goes to, what the host hears of it, and how a conversion fails.
 
 #include "conversion.h"
+#include "support/file_faults.h"
+#include "support/scratch_folder.h"
 #include "zyrdrawbase/report/convert/zyrdrawbase_textdrawconverter.h"
 #include "zyrdrawbase/report/sheet/zyrdrawbase_xlsconverter.h"
+
+#include <fstream>
 
 namespace {
 
@@ -27,9 +31,42 @@ TEST_F(Dispatch, TheDeviceChoosesTheFile)
         {11, "report.docx"},     {12, "TextReport.txt"},     {13, ""}, {14, "ExcelReport.xlsx"},
         {15, "ExcelReport.xls"}, {15, "ExcelReport(1).xls"}, {16, ""}, {17, "report.rtf"},
         {3, "TextReport1.txt"}};
-    for (const auto& [device, name] : cases)
+    for (const auto& [device, name] : cases) {
         EXPECT_EQ(Convert(device).filename(), name) << device;
+        EXPECT_EQ(isConverted, *name != '\0') << device;
+    }
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(Dispatch, TheHostIsToldOfAReportThatIsNotWritten)
+{
+    const ScratchFolder scratch;
+    std::ofstream(scratch / "file") << "not a folder";
+    const CString folder = FromUtf8(scratch.Path().string());
+    const CString longName(L'x', 256);
+    // Documents take the file name; workbooks go into the host's folder.
+    const std::pair<CString, CString> places[] = {
+        {folder + L"/file/sub/report", folder + L"/file/sub"},
+        {folder + L"/" + longName, folder + L"/" + longName},
+        {WithNul(folder + L"/report", L"/x"), WithNul(folder, L"/x")},
+    };
+    Units() = {Plain(L"Axial load 1200 kN"), TableUnit(Table({750, 750}, {{L"Pu", L"1200"}}))};
+    for (const int device : {ReportToDoc, ReportToXls, ReportToLibXL, ReportToRtf}) {
+        for (const auto& [fileName, hostFolder] : places) {
+            host.SetFileName(fileName);
+            CFileCtrl::SetVELDOFolder(hostFolder);
+            EXPECT_TRUE(Convert(device).empty()) << device;
+            EXPECT_FALSE(isConverted) << device << " " << ToUtf8(fileName);
+        }
+        host.SetFileName(folder + L"/report");
+        CFileCtrl::SetVELDOFolder(folder);
+        const FullDisk disk;
+        for (const int onFullDisk : {device, int{ReportToTxt}}) {
+            EXPECT_TRUE(Convert(onFullDisk).empty()) << onFullDisk;
+            EXPECT_FALSE(isConverted) << onFullDisk << " on a full disk";
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1);
 }
 
 TEST_F(Dispatch, RegressionForcesTextUnlessAFormatIsSet)
@@ -108,6 +145,33 @@ TEST_F(Dispatch, AChapterBeyondItsSheetFails)
     Units().Add(Plain(L"last"));
     EXPECT_FALSE(Succeeds(Dispatcher::LibXL, {}));
     EXPECT_TRUE(Succeeds(Dispatcher::Automation, {}));
+}
+
+TEST_F(Dispatch, AChapterFillsTheBinarySheetToItsLastRowAndNoFurther)
+{
+    const ScratchFolder folder;
+    CFileCtrl::SetVELDOFolder(FromUtf8(folder.Path().string()));
+    // The chapter's heading, the spacer and the section's heading take rows 1 to 3, so line k lies in row 3 + k; the
+    // last row of a binary sheet is 65,535.
+    const auto linesUpTo = [this](int last) {
+        Units().RemoveAll();
+        Units().SetSize(last - 1);
+        Units().Add(Plain(L"Axial load 1200 kN"));
+    };
+    linesUpTo(65'532);
+    EXPECT_EQ(Convert(ReportToLibXL).filename(), "ExcelReport.xls");
+    EXPECT_TRUE(isConverted);
+    linesUpTo(65'533);
+    EXPECT_TRUE(Convert(ReportToLibXL).empty());
+    EXPECT_FALSE(isConverted);
+
+    // A whole building's report in one chapter is refused too, and leaves no file.
+    Units().RemoveAll();
+    for (int line = 1; line <= 70'000; ++line)
+        Units().Add(Plain(Format(L"Line %d: Pu = 1200 kN < phiPn = 1500 kN", line)));
+    EXPECT_TRUE(Convert(ReportToLibXL).empty());
+    EXPECT_FALSE(isConverted);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(Dispatch, ARunOfTabbedLinesStaysOnItsSheet)

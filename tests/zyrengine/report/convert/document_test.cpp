@@ -42,7 +42,7 @@ TEST_F(ConvertedDocument, LinesTakeTheStylesOfTheHostOrTheDefaults)
                         {"p5.style", "TavikStyle_RefCode2"},
                         {"p6.style", "TavikStyle_Steps"},
                         {"p7", "c\td"},
-                        {"p7.style", "TavikStyle_Steps"},
+                        {"p7.style", "TavikStyle_Body Text"},
                         {"p8.style", "TavikStyle_Body Text"},
                         {"style.TavikStyle_Outline 1", "Calibri 11 000000 bold"},
                         {"style.TavikStyle_StepsA", "Verdana 8 FF0000 italic underline"},
@@ -61,6 +61,28 @@ TEST_F(ConvertedDocument, DefaultStylesAreNumberedAndPagesBreak)
     for (const int device : {ReportToDoc, ReportToRtf}) {
         EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
                     ElementsAre(HasSubstr("1. S (1) a (2) b"), HasSubstr("VELDO (3) c"), HasSubstr("U 1. V")));
+    }
+}
+
+TEST_F(ConvertedDocument, PlainLinesAreBodyTextWhateverStandsBeforeThem)
+{
+    Units() = {Plain(L"a"), Numbered(L"n", kRed), Plain(L"b"), Bullet(L"u"), Plain(L"c"), Code(L"4.1"), Plain(L"d")};
+    for (const int device : {ReportToDoc, ReportToRtf}) {
+        ExpectFacts(Read(device), {{"p3", "a"},
+                                   {"p3.style", "TavikStyle_Body Text"},
+                                   {"p4.style", "TavikStyle_Outline 3"},
+                                   {"p5", "b"},
+                                   {"p5.style", "TavikStyle_Body Text"},
+                                   {"p5.color", ""},
+                                   {"p6.style", "TavikStyle_Outline 4"},
+                                   {"p7", "c"},
+                                   {"p7.style", "TavikStyle_Body Text"},
+                                   {"p8.style", "TavikStyle_RefCode2"},
+                                   {"p9", "d"},
+                                   {"p9.style", "TavikStyle_Body Text"}});
+        EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
+                    ElementsAre(AllOf(HasSubstr("1. S a (1) n b"), HasSubstr("u c 4.1 d"))))
+            << device;
     }
 }
 
@@ -99,7 +121,7 @@ TEST_F(ConvertedDocument, TheHostsTextShowsAsWrittenInAndOutOfFields)
                         {"p8", "(a, b)/c"}});
     for (const int device : {ReportToDoc, ReportToRtf}) {
         EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
-                    ElementsAre(AllOf(HasSubstr("EQ Sub( M,u ) 3. EQ \\R( 2 ) 4. EQ \\O( X,Y ) 5. x = EQ Sub( M,u )"),
+                    ElementsAre(AllOf(HasSubstr("1. S EQ Sub( M,u ) EQ \\R( 2 ) EQ \\O( X,Y ) x = EQ Sub( M,u )"),
                                       HasSubstr("\\R(2) Mu"), HasSubstr("(a, b)/c"))))
             << device;
     }

@@ -98,9 +98,9 @@ TEST_F(TextReport, RegressionRunDumpsTheLastChapterInCodePage949)
     EXPECT_TRUE(host.IsTypeForConvertedReport(ReportToEmf));
 
     const std::string locale = std::setlocale(LC_ALL, nullptr);
-    host.DrawTextPage({.paras = {{L"earlier"}}});
+    EXPECT_TRUE(host.DrawTextPage({.paras = {{L"earlier"}}}));
     Units() = {Numbered(L"가똠😀"), Bullet(L"M_u$"), Plain(L"p"), TableUnit(Table({1, 1}, {{L"a", L"b"}}))};
-    host.DrawTextPage(Chapter());
+    EXPECT_TRUE(host.DrawTextPage(Chapter()));
     EXPECT_EQ(ReadFile(NativePath(host.GetFileName() + L".txt")),
               "/********** Text Para *************/\r\nS\r\n      \xB0\xA1\x8C\x63?\r\n    M_u$\r\np\r\n\r\n\r\n"
               "/********** Text Table *************/\r\na, b, \r\n");
@@ -123,9 +123,11 @@ TEST_F(TextReport, AReportThatCannotBeWrittenLeavesTheEarlierFileWhole)
     {
         const FullDisk disk;
         EXPECT_NO_THROW(EXPECT_TRUE(Convert(ReportToTxt).empty()));
+        EXPECT_FALSE(isConverted);
         EXPECT_NO_THROW(Convert(ReportToDoc, &regressionRun));
+        EXPECT_FALSE(isConverted);
         SetRegistryValue(L"HKEY_CURRENT_USER\\Software\\VELDO\\TEST\\Member", L"Regression", L"yes");
-        EXPECT_NO_THROW(host.DrawTextPage(Chapter()));
+        EXPECT_NO_THROW(EXPECT_FALSE(host.DrawTextPage(Chapter())));
     }
     for (const std::filesystem::path& file : {shown, regression})
         EXPECT_EQ(ReadFile(file), "earlier") << file;

@@ -63,7 +63,13 @@ public:
 
     /// Draws a chapter, from a new page to the end of its last one. Page numbers go on from chapter to chapter. Throws
     /// CInvalidArgException for a bad index in the records, and for a line that starts with "over$".
-    void DrawTextPage(const ZYRDRAW_TEXT_PAGE& page);
+    ///
+    /// True when every page was put out whole: each page file written (and the first renamed to number 1 once a
+    /// second follows), or each printer page begun and ended. False when any was not; the chapter is drawn to its end
+    /// all the same, and a file of an earlier report that this one could not replace stays where it was, whole. On
+    /// the window, and on a device of converted reports, there is nothing to put out, and the result is true. In a
+    /// regression run (see `ConvertTextReport`) it tells whether the text was written.
+    bool DrawTextPage(const ZYRDRAW_TEXT_PAGE& page);
     /// Draws the sections from the writing position on, without beginning or ending the chapter's pages.
     void WriteText(const ZYRDRAW_TEXT_PAGE& page);
     /// Finishes the open page and begins the next. False on a device without pages, and when the device fails.
@@ -78,9 +84,14 @@ public:
     /// In a regression run (the options say so, or the registry value "Regression" is "yes") it is always a text,
     /// takes the file name and is not opened. With that value, `DrawTextPage` too writes a text in place of pages.
     ///
-    /// Throws CInvalidArgException for a bad index in the records. Any other failure leaves the file unwritten, and an
-    /// earlier file of that name as it was.
-    void ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options);
+    /// True when the report was written whole, or when it has no chapter and so needs no file. False when the device
+    /// has no converter, when the file cannot be written (a folder that cannot be made, a full disk, a name that is
+    /// too long or holds a NUL), and when a chapter does not fit its sheet: a binary workbook (.xls) has 65,536 rows,
+    /// and a longer chapter is refused whole rather than cut. No report file is then left, and an earlier file of
+    /// that name stays as it was. A message box is shown only for a missing application and a lack of memory.
+    ///
+    /// Throws CInvalidArgException for a bad index in the records; nothing else leaves it.
+    bool ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options);
     /// Whether a report for that device goes through `ConvertTextReport`.
     bool IsTypeForConvertedReport(int device) const;
 
@@ -271,10 +282,13 @@ private:
     bool StartMetafilePage();
     void StartRasterPage();
     bool FinishPage();
-    void SaveRasterPage();
+    bool SaveRasterPage();
+    /// Keeps in mind whether the first page's file was written, and gives the result back.
+    bool NotePageFile(bool isWritten);
     void SetPageOrigin();
     CString PageFileName(int pageNo, bool isOnlyPage) const;
-    void NumberFirstPageFile() const;
+    /// Gives the first page its number once a second one follows, if this report wrote it.
+    void NumberFirstPageFile();
 
     // Header and footer
     void Draw_PrintHeader();
@@ -287,7 +301,7 @@ private:
     // Regression runs
     bool IsRegressionMode() const;
     CString GetRegistrySection() const;
-    void WriteTextFile(const ZYRDRAW_TEXT_PAGE& page) const;
+    bool WriteTextFile(const ZYRDRAW_TEXT_PAGE& page) const;
 
     int m_nReportDevice = zyr::ReportToWindow;
     CString m_strFileName;
@@ -301,6 +315,8 @@ private:
 
     int m_nPageNo = 0; ///< pages begun so far
     bool m_isPageOpen = false;
+    bool m_isFirstPageWritten = false; ///< under the name of an only page
+    bool m_isEveryPageWritten = true;  ///< of the chapter being drawn
     int m_nBmpWidth = 2382;
     int m_nBmpHeight = 3402;
     CDC m_dcMem; ///< holds the bitmap of the open raster page

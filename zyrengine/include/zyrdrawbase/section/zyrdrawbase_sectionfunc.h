@@ -50,7 +50,8 @@ public:
     void Draw_Section(CDC* dc, const ZYRDRAW_SECT& sect, bool bShape, bool bDim, bool bFill);
     void Draw_Section_Beam(CDC* dc, const ZYRDRAW_SECT_BEAM& beam, bool bShape, bool bBar, bool bShapeDim, bool bBarDim,
                            bool bShapeFill, bool bBarFill);
-    /// `angle` is that of the principal axis, in radians from the device's x axis towards its y axis.
+    /// `angle` is that of the principal axis, in radians from the section's y axis towards its z axis:
+    /// counter-clockwise as drawn, on every device.
     void Draw_Section_Column(CDC* dc, const ZYRDRAW_SECT_COLUMN& column, double angle, bool bShape, bool bBar,
                              bool bShapeDim, bool bBarDim, bool bShapeFill, bool bBarFill);
     void Draw_Section_Found(CDC* dc, const ZYRDRAW_SECT_FOUND& footing, bool bShape, bool bBar, bool bShapeDim,

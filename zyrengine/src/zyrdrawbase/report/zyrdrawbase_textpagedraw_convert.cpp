@@ -58,7 +58,7 @@ CString DumpText(const ZYRDRAW_TEXT_PAGE& page)
 
 } // namespace
 
-void CZyrDrawBase_TextPageDraw::ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options)
+bool CZyrDrawBase_TextPageDraw::ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options)
 {
     const bool isForcedText = (options && options->IsRegression()) || IsRegressionMode();
     const auto [top, left, width, height] = m_nPreview;
@@ -72,11 +72,12 @@ void CZyrDrawBase_TextPageDraw::ConvertTextReport(const ZYRDRAW_TEXT_REPORT& rep
                                static_cast<double>(left), static_cast<double>(top)});
     dispatcher.SetForcedText(isForcedText);
     try {
-        dispatcher.Convert();
+        return dispatcher.Convert();
     } catch (const CInvalidArgException&) {
         throw;
     } catch (const std::exception&) {
         // Whatever else fails leaves the report unwritten, and a host that knows only the exception above goes on.
+        return false;
     }
 }
 
@@ -91,16 +92,17 @@ CString CZyrDrawBase_TextPageDraw::GetRegistrySection() const
                                                 : CString(kTestRegistryKey);
 }
 
-void CZyrDrawBase_TextPageDraw::WriteTextFile(const ZYRDRAW_TEXT_PAGE& page) const
+bool CZyrDrawBase_TextPageDraw::WriteTextFile(const ZYRDRAW_TEXT_PAGE& page) const
 {
     CStdioFile file;
     if (!file.Open(m_strFileName + L".txt",
                    CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText | CStdioFile::typeKorean))
-        return;
+        return false;
     try {
         file.WriteString(DumpText(page));
         file.Close();
+        return true;
     } catch (const CFileException&) {
-        // A dump that cannot be written whole is not written; an earlier one stays as it was.
+        return false; // an earlier dump stays as it was
     }
 }

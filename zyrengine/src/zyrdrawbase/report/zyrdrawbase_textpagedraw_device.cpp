@@ -15,11 +15,14 @@ bool CZyrDrawBase_TextPageDraw::Draw_NewPage()
 {
     if (!HasPages())
         return false;
-    const bool isStarted = FinishPage() && StartPage();
+    const bool isFinished = FinishPage();
+    // A printer that could not end its page begins no other; a page file that could not be written stops nothing.
+    const bool isStarted = (isFinished || m_nReportDevice != zyr::ReportToPrinter) && StartPage();
+    m_isEveryPageWritten &= isFinished && isStarted;
     m_dPosY = Scaled(kFirstLineY);
     Context().SetBkMode(TRANSPARENT);
     Draw_PrintHeader();
-    return isStarted;
+    return isFinished && isStarted;
 }
 
 void CZyrDrawBase_TextPageDraw::EraseBkgnd(CDC* dc)
@@ -87,7 +90,7 @@ void CZyrDrawBase_TextPageDraw::SetPageOrigin()
     Context().SetWindowOrg(zyr::Truncate(-m_dMarginX), zyr::Truncate(m_dMarginYTop));
 }
 
-/// False when the printer fails to end its page.
+/// False when the printer fails to end its page, or the page's file is not written whole.
 bool CZyrDrawBase_TextPageDraw::FinishPage()
 {
     if (!std::exchange(m_isPageOpen, false) || !HasPages())
@@ -95,22 +98,26 @@ bool CZyrDrawBase_TextPageDraw::FinishPage()
     if (m_nReportDevice == zyr::ReportToPrinter)
         return Context().EndPage() >= 0;
     if (m_nReportDevice == zyr::ReportToEmf)
-        m_dcMeta.CloseEnhanced();
-    else
-        SaveRasterPage();
-    return true;
+        return NotePageFile(bool(m_dcMeta.CloseEnhanced()));
+    return SaveRasterPage();
 }
 
-void CZyrDrawBase_TextPageDraw::SaveRasterPage()
+bool CZyrDrawBase_TextPageDraw::SaveRasterPage()
 {
     const CBitmap paper = m_dcMem.SelectObject(CBitmap());
     const CString path = PageFileName(m_nPageNo, m_nPageNo == 1);
-    if (m_nReportDevice == zyr::ReportToJpeg)
-        paper.SaveJpeg(path, kJpegQuality);
-    else
-        paper.SaveBmp(path);
+    const bool isWritten =
+        NotePageFile(m_nReportDevice == zyr::ReportToJpeg ? paper.SaveJpeg(path, kJpegQuality) : paper.SaveBmp(path));
     if (m_nPageNo == 2)
         NumberFirstPageFile();
+    return isWritten;
+}
+
+bool CZyrDrawBase_TextPageDraw::NotePageFile(bool isWritten)
+{
+    if (m_nPageNo == 1)
+        m_isFirstPageWritten = isWritten;
+    return isWritten;
 }
 
 CString CZyrDrawBase_TextPageDraw::PageFileName(int pageNo, bool isOnlyPage) const
@@ -122,7 +129,9 @@ CString CZyrDrawBase_TextPageDraw::PageFileName(int pageNo, bool isOnlyPage) con
                       : GetText(L"%s_%.2d.%s", m_strFileName, pageNo, extension);
 }
 
-void CZyrDrawBase_TextPageDraw::NumberFirstPageFile() const
+void CZyrDrawBase_TextPageDraw::NumberFirstPageFile()
 {
-    zyr::RenameFile(PageFileName(1, true), PageFileName(1, false));
+    // A file of that name that this report did not write belongs to an earlier one, and stays where it is.
+    if (m_isFirstPageWritten && !zyr::RenameFile(PageFileName(1, true), PageFileName(1, false)))
+        m_isEveryPageWritten = false;
 }

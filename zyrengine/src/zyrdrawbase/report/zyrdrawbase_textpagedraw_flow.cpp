@@ -48,7 +48,7 @@ private:
     CZyrDrawBase_TextPageDraw& m_engine;
 };
 
-void CZyrDrawBase_TextPageDraw::DrawTextPage(const ZYRDRAW_TEXT_PAGE& page)
+bool CZyrDrawBase_TextPageDraw::DrawTextPage(const ZYRDRAW_TEXT_PAGE& page)
 {
     if (IsRegressionMode())
         return WriteTextFile(page);
@@ -58,11 +58,13 @@ void CZyrDrawBase_TextPageDraw::DrawTextPage(const ZYRDRAW_TEXT_PAGE& page)
     Set_EntityFormat();
     ChangeFontName();
 
+    m_isEveryPageWritten = true;
     Draw_NewPage();
     WriteText(page);
     ConvertDrawData(true); // whatever the hooks have added to the model
     Draw();
-    FinishPage();
+    const bool isLastPageWritten = FinishPage();
+    return m_isEveryPageWritten && isLastPageWritten;
 }
 
 void CZyrDrawBase_TextPageDraw::WriteText(const ZYRDRAW_TEXT_PAGE& page)

@@ -3,6 +3,7 @@
 #include "zyrdrawbase/members/foundation/zyrdrawbase_geodraw.h"
 
 #include "base/zyrbaseunit.h"
+#include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/paint/least_spacing.h"
 
@@ -254,9 +255,11 @@ void CZyrDrawBase_GeoDraw::DrawDepthScale(const Table& table, const Option& opti
 {
     constexpr int kMostFineTicks = 99;
     constexpr int kMostCoarseFigures = 20;
-    // The table is fitted into the canvas, whose height holds no more ticks than this apart.
+    // The table is fitted into the canvas, whose height holds no more ticks than this apart. A canvas without a height
+    // tells nothing of it, and allows the longest row.
+    const double height = std::abs(static_cast<double>(option.rect.Height()));
     const double mostTicks =
-        std::max(std::abs(static_cast<double>(option.rect.Height())) / zyr::kLeastVisibleSpacing, 1.0);
+        height > 0 ? std::max(height / zyr::kLeastVisibleSpacing, 1.0) : static_cast<double>(LongestRow(option.rect));
     // A whole depth may come out of the change of units a rounding error short.
     const int start = Truncate(kTolerance - table.top);
     const int span = Truncate(kTolerance - table.bottom) - start;

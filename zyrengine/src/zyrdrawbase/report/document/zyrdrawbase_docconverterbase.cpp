@@ -111,26 +111,21 @@ void CZyrDrawBase_DocConverterBase::FinishChapter(const ZYRDRAW_TEXT_PAGE& page)
         m_pWord->InsertBreak(CWordBase::kPageBreak);
 }
 
-void CZyrDrawBase_DocConverterBase::ApplyStyle(const CString& name)
-{
-    m_isAtTableGap = false;
-    m_pWord->ApplyStyle(name);
-}
-
 void CZyrDrawBase_DocConverterBase::ApplyReportStyle(const CString& shortName)
 {
-    ApplyStyle(kReportStylePrefix + shortName);
+    m_pWord->ApplyStyle(kReportStylePrefix + shortName);
 }
 
-void CZyrDrawBase_DocConverterBase::LeaveTableGap()
+void CZyrDrawBase_DocConverterBase::ApplyBodyText()
 {
-    if (m_isAtTableGap)
-        ApplyReportStyle(L"Body Text");
+    const CString bodyText = CString(kReportStylePrefix) + L"Body Text";
+    if (m_pWord->GetStyleName() != bodyText)
+        m_pWord->ApplyStyle(bodyText);
 }
 
 void CZyrDrawBase_DocConverterBase::WriteChapterTitle(const CString& title)
 {
-    ApplyStyle(m_styles.chapter);
+    m_pWord->ApplyStyle(m_styles.chapter);
     WriteLine(title);
 }
 
@@ -144,7 +139,7 @@ void CZyrDrawBase_DocConverterBase::WriteListLine(const ZYRDRAW_TEXT_UNIT& unit,
 {
     if (IsBlankText(unit.strText))
         return WriteBlankLine();
-    ApplyStyle(style);
+    m_pWord->ApplyStyle(style);
     if (unit.clrText != 0)
         m_pWord->SetColor(unit.clrText);
     WriteLine(unit.strText);
@@ -152,7 +147,7 @@ void CZyrDrawBase_DocConverterBase::WriteListLine(const ZYRDRAW_TEXT_UNIT& unit,
 
 void CZyrDrawBase_DocConverterBase::ConvertText(const ZYRDRAW_TEXT_UNIT& unit)
 {
-    LeaveTableGap();
+    ApplyBodyText();
     if (IsBlankText(unit.strText))
         WriteBlankLine();
     else
@@ -243,7 +238,7 @@ bool CZyrDrawBase_DocConverterBase::ConvertToEquation(CString& text) const
 
 void CZyrDrawBase_DocConverterBase::WriteFigure(const ReportPicture& picture)
 {
-    LeaveTableGap();
+    ApplyBodyText();
     if (picture.kind != TextUnitKind::Cluster)
         WriteBlankLine();
     WritePictureOrMessage(picture);
@@ -251,7 +246,7 @@ void CZyrDrawBase_DocConverterBase::WriteFigure(const ReportPicture& picture)
 
 void CZyrDrawBase_DocConverterBase::WriteMetaFile(const ReportPicture& picture, int previewNo)
 {
-    LeaveTableGap();
+    ApplyBodyText();
     if (IsFileExist(picture.path))
         InsertPictureFile(picture.path);
     else if (RequestPictureFile(picture, previewNo))

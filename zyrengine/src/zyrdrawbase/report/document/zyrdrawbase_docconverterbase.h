@@ -38,11 +38,11 @@ private:
     void WriteUserCompanyHeader();
     void WriteCompanyHeader();
 
-    void ApplyStyle(const CString& name);
     /// One of the styles that the host cannot rename.
     void ApplyReportStyle(const CString& shortName);
-    /// What follows a table's gap without a style of its own takes the style that the table was begun in.
-    void LeaveTableGap();
+    /// For a line, picture or message that sets no style of its own. It would otherwise take the style of the paragraph
+    /// before it: the number of a heading or list line, the indent of a reference code, the height of a table's gap.
+    void ApplyBodyText();
     void WriteListLine(const ZYRDRAW_TEXT_UNIT& unit, const CString& style);
     void WriteBlankLine();
     void WriteLine(const CString& text);
@@ -66,5 +66,4 @@ private:
     CString m_fieldSeparator;
     zyr::DocumentStyles m_styles;
     std::unique_ptr<CWordBase> m_pWord;
-    bool m_isAtTableGap = false; ///< the paragraph at the cursor has the one-point style of a table's gap
 };

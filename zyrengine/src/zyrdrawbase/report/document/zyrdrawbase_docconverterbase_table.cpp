@@ -87,7 +87,6 @@ bool CZyrDrawBase_DocConverterBase::ConvertTableData(const ZYRDRAW_TABLE& table,
     m_pWord->MoveEnd(CWordBase::UnitDocument, CWordBase::Move);
     // The RTF writer cannot delete, so a table that the next may join gets no paragraph after it.
     WriteTableGap(!m_pWord->IsRTF() || unit.nKind != TextUnitKind::TableWithoutGap);
-    m_isAtTableGap = true;
     return table.rowCount > 0;
 }
 
@@ -153,7 +152,7 @@ void CZyrDrawBase_DocConverterBase::ApplyCellStyle(const ZYRDRAW_TABLE_CELL& cel
         m_pWord->SetBold(cell.isBold);
         m_pWord->SetAlignment(ToAlignment(cell.alignment));
     } else if (const CString name = CellStyleName(cell.style); !name.IsEmpty()) {
-        ApplyStyle(name);
+        m_pWord->ApplyStyle(name);
     }
 }
 
