@@ -28,6 +28,16 @@ CString Alteration::LongText()
     return text;
 }
 
+CString Alteration::NoteText()
+{
+    constexpr int kLength = 100'000;
+    std::wstring text;
+    while (text.size() < kLength)
+        text += L"Wall W12-3 철근 D25@200 ";
+    text.resize(kLength);
+    return text;
+}
+
 CString Alteration::OddText()
 {
     // Lone surrogates, non-characters, stacked combining marks, right-to-left marks and overrides, a zero inside, a
@@ -54,6 +64,14 @@ void Alteration::ChooseCombination()
     }
     std::ranges::sort(m_due);
     m_fieldOfChange.clear();
+}
+
+void Alteration::ChooseText()
+{
+    if (!m_textChanges.empty())
+        m_due.push_back(m_textChanges[m_seed % m_textChanges.size()]);
+    m_fieldOfChange.clear();
+    m_textChanges.clear();
 }
 
 bool Alteration::IsDue(const char* change)
