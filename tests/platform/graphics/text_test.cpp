@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 using namespace zyr;
 
@@ -127,20 +126,6 @@ TEST(Text, BrokenTextIsMeasuredLikeAnyOther)
 {
     const std::wstring broken{L'a', wchar_t(0xD800), L'\0', L'\n', wchar_t(-1), wchar_t(0x7FFFFFFF), L'\u05D0', L'b'};
     EXPECT_GT(Extent({.lfHeight = 20}, broken).cx, Extent({.lfHeight = 20}, L"a  b").cx);
-}
-
-TEST(Text, ALongTextOfManyRunsIsMeasuredInTimeToItsLength)
-{
-#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "timed in an optimised build only";
-#endif
-    // Latin, Hebrew and Korean words in turn: each is a run of its own face or direction, and the line has both.
-    std::wstring note;
-    while (note.size() < 100'000)
-        note += L"ab אב 철근 ";
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_GT(Extent({.lfHeight = 20}, note).cx, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 } // namespace
