@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 
 namespace zyr::samples {
 
@@ -16,16 +17,26 @@ bool AreRelated(const std::vector<int>& a, const std::vector<int>& b)
     return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common), b.begin());
 }
 
+/// The words said again and again, cut at that many characters.
+CString Repeated(std::wstring_view words, std::size_t length)
+{
+    std::wstring text;
+    while (text.size() < length)
+        text += words;
+    text.resize(length);
+    return text;
+}
+
 } // namespace
 
 CString Alteration::LongText()
 {
-    constexpr int kLength = 10'000;
-    std::wstring text;
-    while (text.size() < kLength)
-        text += L"Wall W12-3 ";
-    text.resize(kLength);
-    return text;
+    return Repeated(L"Wall W12-3 ", 10'000);
+}
+
+CString Alteration::NoteText()
+{
+    return Repeated(L"Wall W12-3 철근 D25@200 ", 100'000);
 }
 
 CString Alteration::OddText()
@@ -54,6 +65,14 @@ void Alteration::ChooseCombination()
     }
     std::ranges::sort(m_due);
     m_fieldOfChange.clear();
+}
+
+void Alteration::ChooseText()
+{
+    if (!m_textChanges.empty())
+        m_due.push_back(m_textChanges[m_seed % m_textChanges.size()]);
+    m_fieldOfChange.clear();
+    m_textChanges.clear();
 }
 
 bool Alteration::IsDue(const char* change)

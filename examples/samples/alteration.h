@@ -31,6 +31,9 @@ public:
     /// Two or three changes of different fields, drawn from the record's numbered changes by a generator with this
     /// seed. The same seed and record give the same changes on every machine.
     static Alteration Combined(unsigned seed) { return Alteration(Kind::Combined, 0, seed); }
+    /// One text of the record made a note of 100,000 characters, as a host may paste into a label: the text numbered
+    /// `choice` modulo their count, in field order, in place of its change "made long".
+    static Alteration LongNote(unsigned choice) { return Alteration(Kind::LongNote, 0, choice); }
 
     template <class Record>
     void ApplyTo(Record& record)
@@ -42,6 +45,10 @@ public:
         if (m_kind == Kind::Combined) {
             Survey(record);
             ChooseCombination();
+        }
+        if (m_kind == Kind::LongNote) {
+            Survey(record);
+            ChooseText();
         }
         if (!m_due.empty())
             Pass(record);
@@ -55,9 +62,11 @@ public:
     static CString LongText();
     /// The text of the change "made odd".
     static CString OddText();
+    /// The text of a long note: Latin and Korean words in turn, so that its glyphs come from two faces in many runs.
+    static CString NoteText();
 
 private:
-    enum class Kind { None, EmptyRecord, Numbered, Combined };
+    enum class Kind { None, EmptyRecord, Numbered, Combined, LongNote };
 
     /// Converts to the base classes of a record, and to nothing else.
     template <class Record>
@@ -97,6 +106,8 @@ private:
 
     /// Picks two or three changes of unrelated fields from those found by the survey.
     void ChooseCombination();
+    /// Picks the text whose change "made long" gives the long note.
+    void ChooseText();
 
     /// True for a change that is due; it is then added to the description.
     bool IsDue(const char* change);
@@ -187,8 +198,11 @@ private:
 
     void VisitText(CString& text)
     {
-        if (IsDue("made long"))
-            text = LongText();
+        const bool isNote = m_kind == Kind::LongNote;
+        if (m_isSurvey && isNote)
+            m_textChanges.push_back(m_number);
+        if (IsDue(isNote ? "made 100,000 characters long" : "made long"))
+            text = isNote ? NoteText() : LongText();
         if (IsDue("made odd"))
             text = OddText();
     }
@@ -225,12 +239,13 @@ private:
     }
 
     Kind m_kind;
-    unsigned m_seed;
+    unsigned m_seed;                               ///< of a combination, or the choice of a long note
     std::vector<int> m_due;                        ///< the numbers of the changes to make, ascending
     int m_number = 0;                              ///< the number of the next change met
     bool m_isSurvey = false;                       ///< when set, nothing is due and the fields of the changes are noted
     std::vector<int> m_path;                       ///< field positions from 1, and array indices as -1 - index
     std::vector<std::vector<int>> m_fieldOfChange; ///< by number, from the survey
+    std::vector<int> m_textChanges;                ///< the numbers of the changes "made long", from the survey
     std::string m_description;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <set>
@@ -132,6 +133,42 @@ TEST(Alteration, CombinedChangesAreThoseOfTheirNumbers)
             EXPECT_EQ(record.count, 0) << alteration.Description();
         }
     }
+}
+
+TEST(Alteration, MakesTheChosenTextALongNote)
+{
+    struct Noted {
+        CString title = L"W1";
+        double height = 3.2;
+        CArray<CString> lines{L"first", L"middle", L"last"};
+    };
+    // The texts in field order are the title and the first and the last line; a choice beyond them starts again.
+    const struct {
+        unsigned choice;
+        const char* description;
+        std::array<int, 4> lengths; ///< of the title and the three lines
+    } cases[] = {
+        {0, "field 1 made 100,000 characters long", {100'000, 5, 6, 4}},
+        {1, "field 3[0] made 100,000 characters long", {2, 100'000, 6, 4}},
+        {2, "field 3[2] made 100,000 characters long", {2, 5, 6, 100'000}},
+        {3, "field 1 made 100,000 characters long", {100'000, 5, 6, 4}},
+    };
+    for (const auto& [choice, description, lengths] : cases) {
+        Noted record;
+        Alteration alteration = Alteration::LongNote(choice);
+        alteration.ApplyTo(record);
+        EXPECT_EQ(alteration.Description(), description) << choice;
+        const std::array<int, 4> spoilt{record.title.GetLength(), record.lines[0].GetLength(),
+                                        record.lines[1].GetLength(), record.lines[2].GetLength()};
+        EXPECT_EQ(spoilt, lengths) << choice;
+        EXPECT_EQ(record.height, 3.2);
+    }
+    EXPECT_NE(Alteration::NoteText().Find(L'철'), -1) << "a second face";
+
+    Inner textless;
+    Alteration none = Alteration::LongNote(0);
+    none.ApplyTo(textless);
+    EXPECT_EQ(none.Description(), "");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // No record crashes or hangs a drawer: an entry point returns, or throws the invalid-argument exception.
 //
-// Each sample meets every change of one field and a seeded selection of changes of several fields at once. To try
-// more combinations, set ZYR_SWEEP_COMBINATIONS to their number for each sample; the slowest drawing is named at the
-// end of the run.
+// Each sample meets every change of one field, a seeded selection of changes of several fields at once, and long notes
+// in a few of its texts. To try more combinations or notes, set ZYR_SWEEP_COMBINATIONS or ZYR_SWEEP_NOTES to their
+// number for each sample; the slowest drawing is named at the end of the run.
 
 #include "examples/each_sample.h"
 #include "framework/exception.h"
@@ -20,8 +20,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Combinations for each sample, unless the environment asks for another number.
+/// Combinations and long notes for each sample, unless the environment asks for other numbers.
 constexpr int kCombinations = 40;
+constexpr int kLongNotes = 2;
 
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
 /// An optimised build draws any record within this time.
@@ -39,10 +40,10 @@ unsigned SeedOf(const Sample& sample)
     return hash;
 }
 
-int Combinations()
+int CountFromEnvironment(const char* variable, int fallback)
 {
-    const char* wanted = std::getenv("ZYR_SWEEP_COMBINATIONS");
-    return wanted && *wanted ? std::atoi(wanted) : kCombinations;
+    const char* wanted = std::getenv(variable);
+    return wanted && *wanted ? std::atoi(wanted) : fallback;
 }
 
 /// Ends the program, naming the alteration, when a drawing crashes or does not end.
@@ -141,11 +142,23 @@ TEST_P(EachSample, SurvivesSeveralFieldsSpoilt)
 {
     // The seeds differ from sample to sample, so that the samples of one drawer meet different combinations.
     const unsigned first = SeedOf(GetParam());
-    for (int seed = 0; seed < Combinations(); ++seed) {
+    for (int seed = 0; seed < CountFromEnvironment("ZYR_SWEEP_COMBINATIONS", kCombinations); ++seed) {
         Alteration alteration = Alteration::Combined(first + static_cast<unsigned>(seed));
         Draw(GetParam(), CRect({}, GetParam().size), alteration);
         if (alteration.Description().empty())
             break; // no record to change
+    }
+}
+
+TEST_P(EachSample, SurvivesALongNote)
+{
+    // Consecutive choices fall on different texts, from one of the sample's own on.
+    const unsigned first = SeedOf(GetParam());
+    for (int choice = 0; choice < CountFromEnvironment("ZYR_SWEEP_NOTES", kLongNotes); ++choice) {
+        Alteration alteration = Alteration::LongNote(first + static_cast<unsigned>(choice));
+        Draw(GetParam(), CRect({}, GetParam().size), alteration);
+        if (alteration.Description().empty())
+            break; // no text to change
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -17,6 +18,10 @@ constexpr double kEmPixels = 1024;
 constexpr double kEm = kEmPixels * PANGO_SCALE;
 constexpr std::size_t kMaxCachedFaces = 64;
 constexpr std::size_t kMaxCachedTexts = 4096;
+// Pango orders the runs of a line in a time that grows with the square of their count, which a long text of mixed
+// directions and fonts makes large. Such a text is laid out in pieces of at most this many characters, each a line
+// of its own; without kerning and ligatures their widths add up to that of the whole.
+constexpr std::size_t kLongestPiece = 4096;
 
 struct Substitute {
     LPCWSTR face;
@@ -80,12 +85,22 @@ Owned<PangoLayout> CreateLayout(PangoContext* context, const PangoFontDescriptio
 }
 
 /// Control characters become blanks.
-std::string PrintableUtf8(const CString& text)
+std::wstring Printable(const CString& text)
 {
     std::wstring printable(text.View());
     std::ranges::replace_if(
         printable, [](wchar_t character) { return character < L' '; }, L' ');
-    return ToUtf8(printable);
+    return printable;
+}
+
+/// Where the piece of a long text that begins at `start` ends: after its last blank, or at its longest.
+std::size_t PieceEnd(std::wstring_view text, std::size_t start)
+{
+    const std::size_t end = std::min(start + kLongestPiece, text.size());
+    if (end == text.size())
+        return end;
+    const std::size_t blank = text.substr(start, end - start).rfind(L' ');
+    return blank == std::wstring_view::npos ? end : start + blank + 1;
 }
 
 GlyphRun EmptyRun(cairo_scaled_font_t* font)
@@ -97,7 +112,14 @@ GlyphRun EmptyRun(cairo_scaled_font_t* font)
     return run;
 }
 
-void AppendRun(ShapedText& shaped, const PangoGlyphItem& item, const std::string& utf8)
+/// A character of the shaped text: where it starts in the UTF-8 text, and its position among the characters.
+struct Cluster {
+    const char* start;
+    long character = 0;
+};
+
+/// `cluster` moves from run to run, so that each character is counted once, not again from the start of each run.
+void AppendRun(ShapedText& shaped, const PangoGlyphItem& item, const std::string& utf8, Cluster& cluster)
 {
     PangoFont* const font = item.item->analysis.font;
     cairo_scaled_font_t* const scaledFont = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
@@ -105,18 +127,17 @@ void AppendRun(ShapedText& shaped, const PangoGlyphItem& item, const std::string
         return;
 
     GlyphRun& run = shaped.runs.emplace_back(EmptyRun(scaledFont));
-    const char* cluster = utf8.c_str();
-    long character = 0;
     for (int i = 0; i < item.glyphs->num_glyphs; ++i) {
         const auto& [glyph, geometry, attributes] = item.glyphs->glyphs[i];
         if (glyph != PANGO_GLYPH_EMPTY) {
             const PangoGlyph index = glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : glyph;
             run.glyphs.push_back({index, shaped.width + geometry.x_offset / kEm, geometry.y_offset / kEm});
         }
+        // Right-to-left runs list their clusters backwards; the offset is then negative.
         const char* const next = utf8.c_str() + item.item->offset + item.glyphs->log_clusters[i];
-        character += g_utf8_pointer_to_offset(cluster, next);
-        cluster = next;
-        shaped.advances.at(character) += geometry.width / kEm;
+        cluster.character += g_utf8_pointer_to_offset(cluster.start, next);
+        cluster.start = next;
+        shaped.advances.at(cluster.character) += geometry.width / kEm;
         shaped.width += geometry.width / kEm;
     }
 }
@@ -153,13 +174,23 @@ private:
 
     ShapedText ShapeAfresh(const CString& text)
     {
-        const std::string utf8 = PrintableUtf8(text);
-        pango_layout_set_text(m_layout.get(), utf8.c_str(), -1);
-
+        const std::wstring printable = Printable(text);
         ShapedText shaped{.metrics = m_metrics, .advances = std::vector<double>(text.GetLength())};
-        for (const GSList* run = pango_layout_get_line_readonly(m_layout.get(), 0)->runs; run; run = run->next)
-            AppendRun(shaped, *static_cast<const PangoGlyphItem*>(run->data), utf8);
+        for (std::size_t start = 0, end = 0; start < printable.size(); start = end) {
+            end = PieceEnd(printable, start);
+            AppendPiece(shaped, std::wstring_view(printable).substr(start, end - start), start);
+        }
         return shaped;
+    }
+
+    /// Lays out the piece that begins at the character `first`, after the pieces before it.
+    void AppendPiece(ShapedText& shaped, std::wstring_view piece, std::size_t first)
+    {
+        const std::string utf8 = ToUtf8(CString(piece));
+        pango_layout_set_text(m_layout.get(), utf8.c_str(), -1);
+        Cluster cluster{utf8.c_str(), static_cast<long>(first)};
+        for (const GSList* run = pango_layout_get_line_readonly(m_layout.get(), 0)->runs; run; run = run->next)
+            AppendRun(shaped, *static_cast<const PangoGlyphItem*>(run->data), utf8, cluster);
     }
 
     Owned<PangoLayout> m_layout;

@@ -328,6 +328,29 @@ TEST(Metafile, TextStandsOnItsBaselineInTheFaceAskedFor)
     EXPECT_THAT(Fields(text, Field(text, 72), 3), ElementsAre(1139, testing::Gt(0), 0));
 }
 
+TEST(Metafile, ALongTextKeepsTheAdvanceOfEachCharacter)
+{
+    // Far longer than a line that is laid out at once, with runs of three faces and both directions.
+    const CString word = L"Wall אב 철근 ";
+    std::wstring note;
+    for (int i = 0; i < 1'000; ++i)
+        note += word.View();
+    const auto spacing = [](const CString& text) {
+        CMetaFileDC dc;
+        dc.CreateEnhanced(nullptr, {0, 0, 9000, 9000});
+        dc.SetMapMode(MM_HIMETRIC);
+        dc.SelectObject(CFont({.lfHeight = 2288}));
+        dc.TextOutW(0, 0, text);
+        const std::string record = Records(dc.CloseEnhanced(), TextOut).at(0);
+        return Fields(record, Field(record, 72), text.GetLength());
+    };
+
+    const std::vector<int> once = spacing(word);
+    const std::vector<int> all = spacing(note);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        ASSERT_NEAR(all[i], once[i % once.size()], 1) << i; // the advances are rounded so that no error adds up
+}
+
 TEST(Metafile, FailureToCreateOrWriteIsReportedAndLeavesTheEarlierFileWhole)
 {
     const ScratchFolder folder;

@@ -3,12 +3,15 @@
 #include "zyrdrawbase/chart/zyrdrawbase_etcdraw.h"
 
 #include "base/zyrbaseunit.h"
+#include "framework/exception.h"
 #include "graphics/recording.h"
 #include "language/zyrmsgfunction.h"
 #include "support/units.h"
 #include "zyrdrawbase/model/entity.h"
 
 #include <gmock/gmock.h>
+
+#include <vector>
 
 using namespace zyr;
 using namespace zyr::test;
@@ -83,6 +86,23 @@ TEST_F(LineChart, GenericChartsBeyondTheFormatsUseTheLastOne)
     drawer.DrawChartData(&dc, {canvas}, {.charts = {chart}});
     EXPECT_TRUE(dc.Primitives().empty());
     EXPECT_EQ(drawer.Get_FinalEntityNum(), 3u) << "the model keeps what it held";
+}
+
+TEST_F(LineChart, MoreGenericChartsThanACanvasShowsAreRefusedBeforeAnythingChanges)
+{
+    const T_ZYR_CHART_R chart{.plotArea = {{0, 0}, {100, -100}}};
+    drawer.DrawChartData(&dc, {canvas}, {{{}}, {chart}});
+    dc.Clear();
+
+    const std::vector<T_ZYR_CHART_R> charts(kMostCharts + 1, chart);
+    ZYRDRAW_CHARTDRAW_DATA many{{{}}, {charts.begin(), charts.end()}};
+    EXPECT_THROW(drawer.DrawChartData(&dc, {canvas}, many), CInvalidArgException);
+    EXPECT_TRUE(dc.Primitives().empty());
+    EXPECT_EQ(UnitOrder(drawer), "chart 1") << "the model keeps what it held";
+
+    many.charts.RemoveAt(0);
+    drawer.DrawChartData(&dc, {canvas}, many);
+    EXPECT_EQ(drawer.Get_FinalEntityNum(), static_cast<UINT>(kMostCharts));
 }
 
 TEST_F(LineChart, KeyPointsAreConvertedToDisplayUnits)

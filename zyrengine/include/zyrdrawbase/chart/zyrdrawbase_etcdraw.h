@@ -8,6 +8,9 @@
 
 namespace zyr {
 
+/// More charts than any canvas shows side by side; each is drawn whole, with its axes, grid and legend.
+inline constexpr int kMostCharts = 1'000;
+
 /// A negative margin of an M-φ or P-Δ chart stands for its default: top 0.05, bottom 0.1, left 0.15, right 0.05.
 inline constexpr Margins kDefaultChartMargins = Margins::All(-1);
 
@@ -127,7 +130,8 @@ struct ZYRDRAW_MPHI_MULTI_CHART_DATA {
 /// ranges and steps of the axes.
 class CZyrDrawBase_EtcDraw : public CZyrDrawBase_DrawCtrl {
 public:
-    /// Draws the charts as the host has built them. Without a format or without a chart it changes nothing.
+    /// Draws the charts as the host has built them. Without a format or without a chart it changes nothing; more than
+    /// kMostCharts charts throw the invalid-argument exception before anything is changed.
     void DrawChartData(CDC* dc, const ZYRDRAW_CHARTDRAW_OPTION& option, const ZYRDRAW_CHARTDRAW_DATA& data);
 
     /// One polyline through the origin and the key points, which are named C, Y0, Y and U.

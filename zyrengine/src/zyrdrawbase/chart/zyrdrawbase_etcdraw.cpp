@@ -5,6 +5,7 @@
 #include "language/zyrmsgfunction.h"
 #include "language/zyrmsginfo.h"
 #include "zyrdrawbase/chart/response_chart.h"
+#include "zyrdrawbase/frame/bar_placing.h"
 #include "zyrdrawbase/frame/drawing_aids.h"
 #include "zyrdrawbase/model/entity.h"
 
@@ -64,6 +65,7 @@ void CZyrDrawBase_EtcDraw::DrawChartData(CDC* dc, const ZYRDRAW_CHARTDRAW_OPTION
 {
     if (data.formats.IsEmpty() || data.charts.IsEmpty())
         return;
+    CheckedCount(data.charts.GetSize(), kMostCharts);
 
     BeginChart(dc, option.canvas, option.metafile);
     for (int index = 0; index < data.formats.GetSize(); ++index)
