@@ -205,7 +205,8 @@ void EmfSurface::PutFigures(std::span<const Figure> figures, const OptionalStrok
             PutFlatEnded(figure, *stroke);
         } else {
             SelectPen(stroke);
-            WritePoints(figure.isCurved ? RecordType::PolyBezier : RecordType::Polyline, figure.points);
+            WritePoints(figure.isCurved ? RecordType::PolyBezier : RecordType::Polyline, figure.points,
+                        RoundingOf(figure));
         }
     }
 }
@@ -216,7 +217,7 @@ void EmfSurface::PutClosedFigure(const Figure& figure, const OptionalStroke& str
     SelectPen(stroke);
     SelectBrush(fill);
     if (!figure.isCurved)
-        WritePoints(RecordType::Polygon, figure.points);
+        WritePoints(RecordType::Polygon, figure.points, RoundingOf(figure));
     else if (stroke && fill)
         WriteClosedCurve(figure, RecordType::StrokeAndFillPath);
     else
@@ -310,10 +311,17 @@ void EmfSurface::PutImage(const page::Image& image)
     Write(RecordType::StretchDiBits, body);
 }
 
-void EmfSurface::AppendPoints(Bytes& bytes, std::span<const page::Point> points) const
+int EmfSurface::Units(double pixels, Rounding rounding) const
+{
+    constexpr double kProductError = 1e-6; // units
+    const double units = pixels * m_unitsPerPixel;
+    return rounding == Rounding::Down ? Truncate(std::floor(units + kProductError)) : Round(units);
+}
+
+void EmfSurface::AppendPoints(Bytes& bytes, std::span<const page::Point> points, Rounding rounding) const
 {
     for (const page::Point& point : points)
-        Append<4>(bytes, Units(point.x), Units(point.y));
+        Append<4>(bytes, Units(point.x, rounding), Units(point.y, rounding));
 }
 
 void EmfSurface::Write(RecordType type, const Bytes& body)
@@ -323,25 +331,30 @@ void EmfSurface::Write(RecordType type, const Bytes& body)
     ++m_header.recordCount;
 }
 
-void EmfSurface::WritePoints(RecordType type, std::span<const page::Point> points)
+void EmfSurface::WritePoints(RecordType type, std::span<const page::Point> points, Rounding rounding)
 {
     const page::Box box = BoxAround(points);
     Bytes body;
     body.reserve(20 + 8 * points.size());
-    Append<4>(body, Units(box.left), Units(box.top), Units(box.right), Units(box.bottom), points.size());
-    AppendPoints(body, points);
+    AppendPoints(body, {{{box.left, box.top}, {box.right, box.bottom}}}, rounding);
+    Append<4>(body, points.size());
+    AppendPoints(body, points, rounding);
     Write(type, body);
 }
 
 void EmfSurface::WriteClosedCurve(const Figure& figure, RecordType paint)
 {
+    const Rounding rounding = RoundingOf(figure);
     const page::Box box = BoxAround(figure.points);
+    Bytes start, bounds;
+    AppendPoints(start, {figure.points.data(), 1}, rounding);
+    AppendPoints(bounds, {{{box.left, box.top}, {box.right, box.bottom}}}, rounding);
     Write(RecordType::BeginPath);
-    WriteValues(RecordType::MoveTo, Units(figure.points[0].x), Units(figure.points[0].y));
-    WritePoints(RecordType::PolyBezierTo, std::span(figure.points).subspan(1));
+    Write(RecordType::MoveTo, start);
+    WritePoints(RecordType::PolyBezierTo, std::span(figure.points).subspan(1), rounding);
     Write(RecordType::CloseFigure);
     Write(RecordType::EndPath);
-    WriteValues(paint, Units(box.left), Units(box.top), Units(box.right), Units(box.bottom));
+    Write(paint, bounds);
 }
 
 void EmfSurface::Select(Slot& slot, RecordType creation, Bytes description)

@@ -34,13 +34,20 @@ private:
         Bytes description; ///< of the selected object: its fields, or the handle of a stock object
     };
 
-    int Units(double pixels) const { return Round(pixels * m_unitsPerPixel); }
-    void AppendPoints(Bytes& bytes, std::span<const page::Point> points) const;
+    /// A GDI player lights the pixel whose centre is nearest to each place. The middle of an inset outline one pixel
+    /// wide lies half way between two centres and must stay on the inner one, where a bitmap has it: rounded to the
+    /// nearest unit, it would fall to either side by the fraction of a unit, and the outlines of abutting boxes would
+    /// part. So inset outlines are never rounded up, but for the error of a product; all else keeps the nearest unit.
+    enum class Rounding { Nearest, Down };
+    static Rounding RoundingOf(const Figure& figure) { return figure.isInset ? Rounding::Down : Rounding::Nearest; }
+
+    int Units(double pixels, Rounding rounding = Rounding::Nearest) const;
+    void AppendPoints(Bytes& bytes, std::span<const page::Point> points, Rounding rounding = Rounding::Nearest) const;
     std::vector<int> Spacing(const PlacedText& text) const;
 
     void Write(RecordType type, const Bytes& body = {});
     void WriteValues(RecordType type, std::integral auto... values);
-    void WritePoints(RecordType type, std::span<const page::Point> points);
+    void WritePoints(RecordType type, std::span<const page::Point> points, Rounding rounding = Rounding::Nearest);
     void WriteClosedCurve(const Figure& figure, RecordType paint);
     void PutClosedFigure(const Figure& figure, const OptionalStroke& stroke, OptionalFill fill);
     void PutFlatEnded(const Figure& figure, const page::Stroke& stroke);

@@ -13,6 +13,7 @@ struct Figure {
     std::vector<page::Point> points;
     bool isClosed = false;
     bool isCurved = false; ///< the points are a start, then three for each cubic Bézier
+    bool isInset = false;  ///< the stroked outline of a box, gone in from its edges as StrokedOutline says
 };
 
 /// A piece of a clipped line.

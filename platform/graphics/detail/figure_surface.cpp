@@ -43,7 +43,9 @@ void FigureSurface::Draw(const page::Polygon& polygon)
 
 void FigureSurface::Draw(const page::Rectangle& rectangle)
 {
-    DrawFigure({Corners(OutlineOf(rectangle.box, rectangle.stroke)), true}, rectangle.stroke, rectangle.fill);
+    const Figure outline{Corners(OutlineOf(rectangle.box, rectangle.stroke)), true, false,
+                         rectangle.stroke.has_value()};
+    DrawFigure(outline, rectangle.stroke, rectangle.fill);
 }
 
 void FigureSurface::Draw(const page::Ellipse& ellipse)
@@ -110,11 +112,13 @@ page::Box FigureSurface::OutlineOf(const page::Box& box, const OptionalStroke& s
 
 void FigureSurface::DrawCurve(const page::Arc& arc, bool isClosed, const OptionalStroke& stroke, OptionalFill fill)
 {
-    const Figure curve{ToBeziers(arc), isClosed, true};
+    // The only closed curve is an ellipse, whose stroked outline is inset.
+    const bool isInset = isClosed && stroke;
+    const Figure curve{ToBeziers(arc), isClosed, true, isInset};
     if (!IsDashed(stroke) && Contains(Reach(stroke), BoxAround(curve.points)))
         PutFigures({&curve, 1}, Visible(stroke), fill);
     else
-        DrawFigure({Flatten(arc, Reach(stroke)), isClosed}, stroke, fill);
+        DrawFigure({Flatten(arc, Reach(stroke)), isClosed, false, isInset}, stroke, fill);
 }
 
 void FigureSurface::DrawFigure(Figure figure, const OptionalStroke& stroke, OptionalFill fill)
@@ -133,7 +137,7 @@ void FigureSurface::DrawFigure(Figure figure, const OptionalStroke& stroke, Opti
 
 void FigureSurface::FillClipped(const Figure& figure, COLORREF fill)
 {
-    const Figure clipped{ClipPolygon(figure.points, Reach()), true};
+    const Figure clipped{ClipPolygon(figure.points, Reach()), true, false, figure.isInset};
     if (clipped.points.size() > 2)
         PutFigures({&clipped, 1}, {}, fill);
 }
@@ -149,7 +153,7 @@ void FigureSurface::StrokeClipped(Figure figure, page::Stroke stroke)
         if (IsDashed(stroke) && span.Width() + span.Height() < kMaxDashedSpan)
             AppendDashes(pieces, run, stroke.style, std::max(m_sheet.dashUnit, std::floor(stroke.width)));
         else
-            pieces.push_back({std::move(run.points)});
+            pieces.push_back({std::move(run.points), false, false, figure.isInset});
     }
     if (IsDashed(stroke))
         stroke = {.color = stroke.color, .width = stroke.width, .endCap = PS_ENDCAP_FLAT};

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 
 using namespace zyr::test;
 using namespace std::string_literals;
@@ -260,7 +261,7 @@ TEST(Metafile, FlatEndedArcsBecomeChordsThatKeepTheirEnds)
 TEST(Metafile, StrokedBoxesGoInByHalfAPixelOrHalfTheirPen)
 {
     // Pixels are 35 units, so the outline goes in by 17.5 units. A pen of 0.01 inch, 25.4 units, is thinner than a
-    // pixel and goes in by half its width, and so does the thinnest line of 18 units.
+    // pixel and goes in by half its width, and so does the thinnest line of 18 units. Outlines are never rounded up.
     struct Case {
         int mode;
         int penWidth;
@@ -268,8 +269,8 @@ TEST(Metafile, StrokedBoxesGoInByHalfAPixelOrHalfTheirPen)
         std::vector<int> outline;
     };
     const Case cases[] = {
-        {MM_TEXT, 1, {10, 10, 30, 20}, {368, 368, 1033, 683}},
-        {MM_LOENGLISH, 1, {10, -10, 30, -20}, {267, 267, 749, 495}},
+        {MM_TEXT, 1, {10, 10, 30, 20}, {367, 367, 1032, 682}},
+        {MM_LOENGLISH, 1, {10, -10, 30, -20}, {266, 266, 749, 495}},
         {MM_HIMETRIC, 0, {1000, -1000, 3000, -2000}, {1009, 1009, 2991, 1991}},
     };
     for (const Case& test : cases) {
@@ -283,6 +284,44 @@ TEST(Metafile, StrokedBoxesGoInByHalfAPixelOrHalfTheirPen)
         EXPECT_EQ(Fields(Records(metafile, Polygon).at(0), 8, 4), test.outline) << test.mode;
         EXPECT_EQ(Fields(Records(metafile, StrokeAndFillPath).at(0), 8, 4), test.outline) << test.mode;
     }
+}
+
+// Played at one pixel for each hundredth of an inch, 25.4 units, a GDI player lights the pixel whose centre is nearest
+// to each place. The middle of an outline one pixel wide lies half way between two centres, and must land on the first
+// and last pixel of its box, where Rectangle draws it on a bitmap, so that abutting boxes show two outlines side by
+// side and nothing between them. The shared edges fall on every fifth of a unit. A polygon at whole coordinates keeps
+// the nearest unit, which leaves its edges on the pixel centres where they lie.
+TEST(Metafile, OutlinesOnePixelWideLandOnTheEdgePixelsOfTheirBoxes)
+{
+    const int edges[] = {10, 21, 32, 43, 54, 65};
+    CMetaFileDC dc;
+    dc.CreateEnhanced(nullptr, {0, 0, 2540, 2540});
+    dc.SetMapMode(MM_LOENGLISH);
+    dc.SelectObject(CPen(PS_SOLID, 1, 0));
+    for (std::size_t i = 0; i + 1 < std::size(edges); ++i) {
+        dc.Rectangle(edges[i], -edges[i], edges[i + 1], -edges[i + 1]);
+        dc.Ellipse(edges[i], -edges[i], edges[i + 1], -edges[i + 1]);
+    }
+    const CPoint triangle[] = {{7, -7}, {17, -7}, {7, -17}};
+    dc.Polygon(triangle);
+    const zyr::Metafile metafile = dc.CloseEnhanced();
+
+    std::set<long> columns, rows;
+    const auto addPlaces = [&](const std::string& record, std::size_t offset, int count) {
+        for (int i = 0; i < count; ++i) {
+            columns.insert(std::lround(Field(record, offset + 8 * i) / 25.4));
+            rows.insert(std::lround(Field(record, offset + 4 + 8 * i) / 25.4));
+        }
+    };
+    const std::vector<std::string> polygons = Records(metafile, Polygon);
+    ASSERT_EQ(polygons.size(), std::size(edges));
+    for (std::size_t i = 0; i + 1 < polygons.size(); ++i)
+        addPlaces(polygons[i], 28, 4);
+    for (const std::string& ellipse : Records(metafile, StrokeAndFillPath))
+        addPlaces(ellipse, 8, 2);
+    EXPECT_THAT(columns, ElementsAre(10, 20, 21, 31, 32, 42, 43, 53, 54, 64));
+    EXPECT_EQ(rows, columns);
+    EXPECT_EQ(Fields(polygons.back(), 28, 6), (std::vector<int>{178, 178, 432, 178, 178, 432}));
 }
 
 TEST(Metafile, NoPenAndNoBrushAreStockObjects)
