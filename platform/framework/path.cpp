@@ -91,4 +91,27 @@ CString TempFolder()
     return MakePrivateFolder(NativePath(folder)) ? folder + L'/' : CString();
 }
 
+PrivateFolder::PrivateFolder(const CString& pathPrefix)
+{
+    std::string pattern = NativePath(pathPrefix + L"XXXXXX");
+    if (!pattern.empty() && mkdtemp(pattern.data()))
+        m_path = FromUtf8(pattern) + L'/';
+}
+
+PrivateFolder::~PrivateFolder()
+{
+    std::error_code error;
+    if (!m_path.IsEmpty())
+        std::filesystem::remove_all(NativePath(m_path), error);
+}
+
+PrivateFolder& PrivateFolder::operator=(PrivateFolder&& other) noexcept
+{
+    if (this != &other) {
+        PrivateFolder removed(std::move(*this));
+        m_path = std::exchange(other.m_path, {});
+    }
+    return *this;
+}
+
 } // namespace zyr

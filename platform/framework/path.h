@@ -4,6 +4,7 @@
 #include "framework/cstring.h"
 
 #include <string>
+#include <utility>
 
 namespace zyr {
 
@@ -36,5 +37,27 @@ bool RenameFile(const CString& from, const CString& to);
 /// A folder under $TMPDIR (or /tmp) that only this user can enter, so that fixed file names are safe in it. It is
 /// created when missing. The path ends with a separator; it is empty when no such folder can be had.
 CString TempFolder();
+
+/// A folder of its maker's own: made in one step at the path prefix with six characters appended, that no other
+/// folder takes at that moment, even one made at once in another process. Only this user can enter it. It is removed,
+/// with everything in it, when the object goes.
+///
+///     const zyr::PrivateFolder pictures(zyr::TempFolder() + L"ZyrReport-");
+///     const CString path = pictures.Path() + L"PMCURVE.EMF"; // when the path is not empty
+class PrivateFolder {
+public:
+    PrivateFolder() = default;
+    /// A prefix without a folder makes it in the current folder.
+    explicit PrivateFolder(const CString& pathPrefix);
+    ~PrivateFolder();
+    PrivateFolder(PrivateFolder&& other) noexcept : m_path(std::exchange(other.m_path, {})) {}
+    PrivateFolder& operator=(PrivateFolder&& other) noexcept;
+
+    /// With its final separator; empty when there is none, or it could not be made.
+    const CString& Path() const { return m_path; }
+
+private:
+    CString m_path;
+};
 
 } // namespace zyr

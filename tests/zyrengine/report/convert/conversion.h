@@ -25,6 +25,8 @@ public:
         requests.push_back(Format(L"%s key %d, %dx%d, no %d", SplitPath(path).stem, key, width, height, number));
         if (answer == Writes)
             DrawIntoMetafile(path, {0, 0, Saturate(width), Saturate(height)}, {}, [](CDC&) {});
+        if (afterWriting)
+            afterWriting();
         return answer != Refuses;
     }
 
@@ -34,6 +36,7 @@ public:
     }
 
     Answer answer = Writes;
+    std::function<void()> afterWriting; ///< as a host that does more before it answers
     std::vector<CString> requests;
 };
 

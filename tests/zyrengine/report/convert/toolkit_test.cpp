@@ -75,15 +75,35 @@ TEST_F(ConverterToolkit, SizesPicturesWithinThePageWidth)
     EXPECT_EQ(Toolkit::GetReportImageSize(100, 50, 10), CSize(250, 125));
 }
 
-TEST_F(ConverterToolkit, PicturePathsHoldNoEarlierFile)
+TEST_F(ConverterToolkit, PicturesGoIntoAFolderOfTheConversionsOwnThatHoldsNoEarlierFile)
 {
-    const CString first = TempFolder() + L"IMAGE01.EMF";
-    std::ofstream(NativePath(first)) << "stale";
-    EXPECT_EQ(Toolkit::GetReportImagePath(0, false), first);
-    EXPECT_FALSE(PathExists(first));
+    CString folder;
+    {
+        CZyrDrawBase_XlsConverter sheet;
+        const CString first = sheet.GetReportImagePath(0, false);
+        folder = SplitPath(first).folder;
+        EXPECT_EQ(folder.Left(TempFolder().GetLength() + 10), TempFolder() + L"ZyrReport-");
+        EXPECT_EQ(first, folder + L"IMAGE01.EMF");
+        std::ofstream(NativePath(first)) << "stale";
+        EXPECT_EQ(sheet.GetReportImagePath(0, false), first);
+        EXPECT_FALSE(PathExists(first));
+        EXPECT_EQ(sheet.GetReportImagePath(99, false), folder + L"IMAGE100.EMF");
+        EXPECT_EQ(sheet.GetReportImagePath(0, true), folder + L"PMCURVE.EMF");
+        EXPECT_NE(SplitPath(CZyrDrawBase_XlsConverter().GetReportImagePath(0, true)).folder, folder);
+        std::ofstream(NativePath(folder + L"PMCURVE.EMF")) << "drawn";
+    }
+    EXPECT_FALSE(PathExists(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(NativePath(TempFolder())));
+}
 
-    CreateFolders(TempFolder() + L"PMCURVE.EMF");
-    EXPECT_EQ(Toolkit::GetReportImagePath(0, true), TempFolder() + L"PMCURVE1.EMF");
+TEST_F(ConverterToolkit, NumbersANameThatIsTakenByWhatCannotBeRead)
+{
+    CString path = TempFolder() + L"PMCURVE.EMF";
+    EXPECT_TRUE(Toolkit::MakeUniqueFileName(path));
+    EXPECT_EQ(path, TempFolder() + L"PMCURVE.EMF");
+    CreateFolders(path);
+    EXPECT_TRUE(Toolkit::MakeUniqueFileName(path));
+    EXPECT_EQ(path, TempFolder() + L"PMCURVE1.EMF");
 }
 
 TEST_F(ConverterToolkit, CreatesTheFoldersOfALongPath)

@@ -54,7 +54,8 @@ public:
     virtual void InsertPreview(long top, long left, long width, long height);
     /// Draws one page, counted from 1, of a multi-page preview. True when it took its room.
     virtual bool InsertPreviewNoOne(const CString& name, long y, long x, long width, long height, int pageNo);
-    /// Write the picture of a preview unit, and of the chapter, for the converters. True when the file was written.
+    /// Write the picture of a preview unit, and of the chapter, for the converters. True when the file was written. The
+    /// path lies in the conversion's own folder, which goes with the picture when the conversion ends.
     virtual bool CreateEMFFileForConverter(const CString& path, std::int64_t previewKey, long width, long height,
                                            int previewNo);
     virtual bool CreateEMFFileForConverterDetail(const CString& path, std::int64_t previewKey, long width, long height);

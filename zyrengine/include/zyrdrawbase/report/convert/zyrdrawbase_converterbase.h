@@ -112,8 +112,11 @@ public:
     /// a new file that takes the first one free when it is complete. None when the folder cannot be made or the name
     /// has no extension.
     static zyr::FreeNames GetTempFileNames(const CString& name);
-    /// The path of a figure in the temporary folder, with no file at it. Empty when there is no such path.
-    static CString GetReportImagePath(int index, bool isPMCurve);
+    /// The path of a figure, with no file at it, in a folder of this conversion's own that the first figure makes in
+    /// the temporary folder, so that conversions at once never share a picture. The folder and its pictures are
+    /// removed when the conversion ends: the formats hold the bytes of every picture that they placed by then. Empty
+    /// when the folder cannot be made.
+    CString GetReportImagePath(int index, bool isPMCurve);
     /// From page units to 0.01 mm, at most 160 mm wide.
     static CSize GetReportImageSize(double width, double height, double magnification);
 
@@ -194,8 +197,6 @@ protected:
     static bool IsEmptyRow(const ZYRDRAW_TABLE_ROW& row);
     bool RequestPictureFile(const zyr::ReportPicture& picture, int previewNo) const;
     static CString MissingPictureText(bool isPMCurve = false);
-    /// A free or reusable path of that name in the temporary folder; empty when there is none.
-    static CString GetTempFilePath(const CString& name);
     /// The step's result, or false when it runs out of memory.
     static bool UnlessOutOfMemory(const std::function<bool()>& step, bool showsFailure = false);
 
@@ -224,8 +225,7 @@ private:
     void WritePMCurve(const ZYRDRAW_PMCURVE& figure);
     void WriteCluster(const ZYRDRAW_CLUSTER& cluster);
     bool Refers(std::int64_t index, int count) const;
-    std::optional<zyr::ReportPicture> PreparePicture(zyr::TextUnitKind kind, int index, double width,
-                                                     double height) const;
+    std::optional<zyr::ReportPicture> PreparePicture(zyr::TextUnitKind kind, int index, double width, double height);
 
     void ConvertFractions(CString& text, const zyr::MarkupDialect& dialect) const;
     void ConvertSubscripts(CString& text, const zyr::MarkupDialect& dialect) const;
@@ -241,4 +241,5 @@ private:
     D_XL_PROGRESS_INTERFACE* m_progress = nullptr;
     const ZYRDRAW_TEXT_REPORT* m_pReport = nullptr;
     const ZYRDRAW_TEXT_PAGE* m_pPage = nullptr;
+    zyr::PrivateFolder m_pictureFolder; ///< none until the first figure, and none again once the report is written
 };

@@ -166,7 +166,9 @@ bool CZyrDrawBase_ConverterBase::ConvertReport()
         UpdateProgress(++number, m_pReport->pages.GetSize(), page.nModule);
         ConvertPage(page);
     }
-    return FinishReport();
+    const bool isWritten = FinishReport();
+    m_pictureFolder = {}; // the formats hold the pictures by now; a walk that throws leaves this to the destructor
+    return isWritten;
 }
 
 void CZyrDrawBase_ConverterBase::ConvertPage(const ZYRDRAW_TEXT_PAGE& page)

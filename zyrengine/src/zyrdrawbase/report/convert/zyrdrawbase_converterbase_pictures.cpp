@@ -1,4 +1,4 @@
-// The converters' base: temporary files, and the figures that are drawn into them.
+// The converters' base: temporary files, and the figures that are drawn into them in a folder of the conversion's own.
 
 #include "base/settings.h"
 #include "language/zyrmsgfunction.h"
@@ -93,12 +93,6 @@ bool CZyrDrawBase_ConverterBase::MakeUniqueFileName(CString& path)
     return true;
 }
 
-CString CZyrDrawBase_ConverterBase::GetTempFilePath(const CString& name)
-{
-    CString path = CombinePath(GetTempFolder(), name);
-    return CreateFolderPath(path) && MakeUniqueFileName(path) ? path : CString();
-}
-
 zyr::FreeNames CZyrDrawBase_ConverterBase::GetTempFileNames(const CString& name)
 {
     const CString path = CombinePath(GetTempFolder(), name);
@@ -108,8 +102,12 @@ zyr::FreeNames CZyrDrawBase_ConverterBase::GetTempFileNames(const CString& name)
 
 CString CZyrDrawBase_ConverterBase::GetReportImagePath(int index, bool isPMCurve)
 {
-    const CString path =
-        GetTempFilePath(isPMCurve ? CString(L"PMCURVE.EMF") : zyr::Format(L"IMAGE%.2d.EMF", std::int64_t{index} + 1));
+    if (m_pictureFolder.Path().IsEmpty())
+        m_pictureFolder = zyr::PrivateFolder(CombinePath(GetTempFolder(), L"ZyrReport-"));
+    if (m_pictureFolder.Path().IsEmpty())
+        return {};
+    const CString path = m_pictureFolder.Path() +
+                         (isPMCurve ? CString(L"PMCURVE.EMF") : zyr::Format(L"IMAGE%.2d.EMF", std::int64_t{index} + 1));
     // A hook may answer true without writing, and an earlier figure must not pass for its picture.
     return !IsFileExist(path) || zyr::RemoveFile(path) ? path : CString();
 }
@@ -134,7 +132,7 @@ CString CZyrDrawBase_ConverterBase::MissingPictureText(bool isPMCurve)
 }
 
 std::optional<ReportPicture> CZyrDrawBase_ConverterBase::PreparePicture(TextUnitKind kind, int index, double width,
-                                                                        double height) const
+                                                                        double height)
 {
     const CString path = m_engine ? GetReportImagePath(index, kind == TextUnitKind::PMCurve) : CString();
     if (path.IsEmpty())
