@@ -138,28 +138,28 @@ TEST_P(EachSample, SurvivesEachFieldSpoilt)
     }
 }
 
+/// Draws the sample with `count` alterations that `make` gives for consecutive seeds, from the sample's own seed on,
+/// so that the samples of one drawer meet different ones. Stops early where the record has nothing to change.
+void DrawSeeded(const Sample& sample, int count, Alteration (*make)(unsigned seed))
+{
+    const unsigned first = SeedOf(sample);
+    for (int seed = 0; seed < count; ++seed) {
+        Alteration alteration = make(first + static_cast<unsigned>(seed));
+        Draw(sample, CRect({}, sample.size), alteration);
+        if (alteration.Description().empty())
+            break;
+    }
+}
+
 TEST_P(EachSample, SurvivesSeveralFieldsSpoilt)
 {
-    // The seeds differ from sample to sample, so that the samples of one drawer meet different combinations.
-    const unsigned first = SeedOf(GetParam());
-    for (int seed = 0; seed < CountFromEnvironment("ZYR_SWEEP_COMBINATIONS", kCombinations); ++seed) {
-        Alteration alteration = Alteration::Combined(first + static_cast<unsigned>(seed));
-        Draw(GetParam(), CRect({}, GetParam().size), alteration);
-        if (alteration.Description().empty())
-            break; // no record to change
-    }
+    DrawSeeded(GetParam(), CountFromEnvironment("ZYR_SWEEP_COMBINATIONS", kCombinations), Alteration::Combined);
 }
 
 TEST_P(EachSample, SurvivesALongNote)
 {
-    // Consecutive choices fall on different texts, from one of the sample's own on.
-    const unsigned first = SeedOf(GetParam());
-    for (int choice = 0; choice < CountFromEnvironment("ZYR_SWEEP_NOTES", kLongNotes); ++choice) {
-        Alteration alteration = Alteration::LongNote(first + static_cast<unsigned>(choice));
-        Draw(GetParam(), CRect({}, GetParam().size), alteration);
-        if (alteration.Description().empty())
-            break; // no text to change
-    }
+    // Consecutive seeds fall on different texts.
+    DrawSeeded(GetParam(), CountFromEnvironment("ZYR_SWEEP_NOTES", kLongNotes), Alteration::LongNote);
 }
 
 } // namespace

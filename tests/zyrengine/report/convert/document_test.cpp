@@ -14,7 +14,24 @@ using testing::HasSubstr;
 
 class ConvertedDocument : public Conversion {
 protected:
+    static constexpr int kFormats[] = {ReportToDoc, ReportToRtf};
+
     OfficeFacts Read(int device = ReportToDoc) { return ReadOfficeFile(Convert(device)); }
+    /// The facts, as python-docx reads them, of the report converted into each format.
+    void ExpectInEachFormat(const OfficeFacts& expected)
+    {
+        for (const int device : kFormats) {
+            SCOPED_TRACE(device);
+            ExpectFacts(Read(device), expected);
+        }
+    }
+    /// The texts of the pages, as LibreOffice prints them, of the report converted into each format.
+    template <typename PagesMatcher>
+    void ExpectPagesInEachFormat(const PagesMatcher& pages)
+    {
+        for (const int device : kFormats)
+            EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")), pages) << device;
+    }
     ZYRDRAW_TEXT_UNIT OpenTable(ZYRDRAW_TABLE table = Table({1500}, {{L"a"}}))
     {
         return TableUnit(std::move(table), TextUnitKind::TableWithoutGap);
@@ -58,32 +75,25 @@ TEST_F(ConvertedDocument, DefaultStylesAreNumberedAndPagesBreak)
                {.strText = L"lost", .nKind = TextUnitKind::BulletLine, .nLevel = 4},
                Numbered(L"c")};
     report.pages.Add({.strTitle = L"U", .paras = {{L"V"}}});
-    for (const int device : {ReportToDoc, ReportToRtf}) {
-        EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
-                    ElementsAre(HasSubstr("1. S (1) a (2) b"), HasSubstr("VELDO (3) c"), HasSubstr("U 1. V")));
-    }
+    ExpectPagesInEachFormat(ElementsAre(HasSubstr("1. S (1) a (2) b"), HasSubstr("VELDO (3) c"), HasSubstr("U 1. V")));
 }
 
 TEST_F(ConvertedDocument, PlainLinesAreBodyTextWhateverStandsBeforeThem)
 {
     Units() = {Plain(L"a"), Numbered(L"n", kRed), Plain(L"b"), Bullet(L"u"), Plain(L"c"), Code(L"4.1"), Plain(L"d")};
-    for (const int device : {ReportToDoc, ReportToRtf}) {
-        ExpectFacts(Read(device), {{"p3", "a"},
-                                   {"p3.style", "TavikStyle_Body Text"},
-                                   {"p4.style", "TavikStyle_Outline 3"},
-                                   {"p5", "b"},
-                                   {"p5.style", "TavikStyle_Body Text"},
-                                   {"p5.color", ""},
-                                   {"p6.style", "TavikStyle_Outline 4"},
-                                   {"p7", "c"},
-                                   {"p7.style", "TavikStyle_Body Text"},
-                                   {"p8.style", "TavikStyle_RefCode2"},
-                                   {"p9", "d"},
-                                   {"p9.style", "TavikStyle_Body Text"}});
-        EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
-                    ElementsAre(AllOf(HasSubstr("1. S a (1) n b"), HasSubstr("u c 4.1 d"))))
-            << device;
-    }
+    ExpectInEachFormat({{"p3", "a"},
+                        {"p3.style", "TavikStyle_Body Text"},
+                        {"p4.style", "TavikStyle_Outline 3"},
+                        {"p5", "b"},
+                        {"p5.style", "TavikStyle_Body Text"},
+                        {"p5.color", ""},
+                        {"p6.style", "TavikStyle_Outline 4"},
+                        {"p7", "c"},
+                        {"p7.style", "TavikStyle_Body Text"},
+                        {"p8.style", "TavikStyle_RefCode2"},
+                        {"p9", "d"},
+                        {"p9.style", "TavikStyle_Body Text"}});
+    ExpectPagesInEachFormat(ElementsAre(AllOf(HasSubstr("1. S a (1) n b"), HasSubstr("u c 4.1 d"))));
 }
 
 TEST_F(ConvertedDocument, OnlyMarkupBecomesAField)
@@ -119,12 +129,9 @@ TEST_F(ConvertedDocument, TheHostsTextShowsAsWrittenInAndOutOfFields)
                         {"p7", "\\R(2) M_{u}"},
                         {"p7.fields", "EQ \\\\R(2) M\\s\\do2(u)"},
                         {"p8", "(a, b)/c"}});
-    for (const int device : {ReportToDoc, ReportToRtf}) {
-        EXPECT_THAT(ReadPageTexts(ConvertWithLibreOffice(Convert(device), "pdf")),
-                    ElementsAre(AllOf(HasSubstr("1. S EQ Sub( M,u ) EQ \\R( 2 ) EQ \\O( X,Y ) x = EQ Sub( M,u )"),
-                                      HasSubstr("\\R(2) Mu"), HasSubstr("(a, b)/c"))))
-            << device;
-    }
+    ExpectPagesInEachFormat(
+        ElementsAre(AllOf(HasSubstr("1. S EQ Sub( M,u ) EQ \\R( 2 ) EQ \\O( X,Y ) x = EQ Sub( M,u )"),
+                          HasSubstr("\\R(2) Mu"), HasSubstr("(a, b)/c"))));
 }
 
 TEST_F(ConvertedDocument, ScriptsAndTheHostsSemicolonsHoldUnderEitherListSeparator)
@@ -132,8 +139,7 @@ TEST_F(ConvertedDocument, ScriptsAndTheHostsSemicolonsHoldUnderEitherListSeparat
     Units() = {Plain(L"M_u$ + x^2$"), Plain(L"(a, [b]) over$ {c; d}")};
     for (const LPCWSTR separator : {L",", L";"}) {
         SetRegistryValue(L"HKEY_CURRENT_USER\\Control Panel\\International", L"sList", separator);
-        for (const int device : {ReportToDoc, ReportToRtf})
-            ExpectFacts(Read(device), {{"p3", "M_{u} + x^{2}"}, {"p4", "(a, [ b ])/(c; d)"}});
+        ExpectInEachFormat({{"p3", "M_{u} + x^{2}"}, {"p4", "(a, [ b ])/(c; d)"}});
     }
 }
 
@@ -161,21 +167,19 @@ TEST_F(ConvertedDocument, CellsStayInTheirColumns)
     merged.mergeType = TableMerge::EmptyCells;
     Units() = {TableUnit(table), TableUnit(Table({800, 800, 100}, {{L"too wide"}})), TableUnit(merged), Numbered(L"z")};
 
-    for (const int device : {ReportToDoc, ReportToRtf}) {
-        ExpectFacts(Read(device), {{"t0.widths", "88 132 220"},
-                                   {"t0.r0.c0.fill", "FF0000"},
-                                   {"t0.r0.c0.p0.align", "2"},
-                                   {"t0.r0.c0.p0.bold", "True"},
-                                   {"t0.r0.c1.p0.style", "EngineStyle_Table Cell Small Body"},
-                                   {"t0.r1.c0", "short"},
-                                   {"t0.r1.c1", ""},
-                                   {"t0.r2.c2.p0.style", "TavikStyle_Table Gap"},
-                                   {"t0.r3.c0", "d"},
-                                   {"t0.r3.c2", "f"},
-                                   {"t1.r0.c0", "wide"},
-                                   {"t2.rows", ""},
-                                   {"p5", "z"}});
-    }
+    ExpectInEachFormat({{"t0.widths", "88 132 220"},
+                        {"t0.r0.c0.fill", "FF0000"},
+                        {"t0.r0.c0.p0.align", "2"},
+                        {"t0.r0.c0.p0.bold", "True"},
+                        {"t0.r0.c1.p0.style", "EngineStyle_Table Cell Small Body"},
+                        {"t0.r1.c0", "short"},
+                        {"t0.r1.c1", ""},
+                        {"t0.r2.c2.p0.style", "TavikStyle_Table Gap"},
+                        {"t0.r3.c0", "d"},
+                        {"t0.r3.c2", "f"},
+                        {"t1.r0.c0", "wide"},
+                        {"t2.rows", ""},
+                        {"p5", "z"}});
     Chapter().tables[0].rows[0].cells.Add({});
     EXPECT_THROW(Convert(ReportToDoc), CInvalidArgException);
 }
