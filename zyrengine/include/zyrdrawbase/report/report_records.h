@@ -12,7 +12,7 @@ namespace zyr {
 /// What a unit of a section is. Any other code is laid out like a plain line.
 enum class TextUnitKind : int {
     NumberedLine = 0,
-    PlainLine = 1, ///< a document gives it the style of what precedes it; after a table, put a blank one first
+    PlainLine = 1, ///< a document writes it in the body's style, whatever precedes it
     BulletLine = 2,
     Table = 3, ///< followed by half a line of space
     TableWithoutGap = 4,
