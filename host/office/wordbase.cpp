@@ -100,7 +100,8 @@ CWordBase::~CWordBase()
     try {
         ComposeHeaderAndFooter();
         const auto store = [this](zyr::DraftFile& file) { return m_format.store(file, m_editor->Content()); };
-        if (!StoreAndOpen(zyr::TempFolder(), CString(L"Document") + m_format.extension, store))
+        // Without a temporary folder the copy goes into the current folder, as a converted report's files do.
+        if (!StoreAndOpen(zyr::AbsolutePath(zyr::TempFolder()), CString(L"Document") + m_format.extension, store))
             std::cerr << "The document could not be saved in the temporary folder.\n";
     } catch (const std::exception& error) {
         std::cerr << "The document could not be shown: " << error.what() << '\n';

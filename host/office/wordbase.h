@@ -62,7 +62,7 @@ public:
     static constexpr int kBodyTextLevel = 10;
 
     /// A document that was made visible, but on which SaveAs was never called, is saved under a unique name in the
-    /// user's temporary folder and opened.
+    /// user's temporary folder (the current folder when there is none) and opened.
     virtual ~CWordBase();
 
     virtual bool IsRTF() const = 0;

@@ -113,7 +113,7 @@ TEST_F(Saving, AVisibleWorkbookOpensUnderAnUnusedNameInTheHostsFolder)
     EXPECT_TRUE(zyr::PathExists(stem + L"(1).xlsx"));
 }
 
-TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolder)
+TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolderOrTheCurrentOne)
 {
     EXPECT_TRUE(CMSWord().SaveAs(Path("hidden")));
     CMSWord().WriteString(L"neither shown nor saved");
@@ -126,6 +126,14 @@ TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolder)
     CMSWordRTF().SetVisible(1);
     ASSERT_THAT(desktop.openedPaths, ElementsAre(Path("C1.v2.docx"), zyr::TempFolder() + L"Document.rtf"));
     EXPECT_THAT(ReadFile(zyr::NativePath(desktop.openedPaths[1])), testing::StartsWith("{\\rtf1"));
+
+    // Without a temporary folder it goes into the current folder, as a converted report does.
+    const zyr::test::CurrentFolder current(folder.Path());
+    setenv("TMPDIR", (folder / "missing").c_str(), 1);
+    CMSWordRTF().SetVisible(1);
+    ASSERT_EQ(desktop.openedPaths.size(), 3);
+    EXPECT_EQ(desktop.openedPaths[2], Path("Document.rtf"));
+    EXPECT_THAT(ReadFile(folder / "Document.rtf"), testing::StartsWith("{\\rtf1"));
 }
 
 TEST_F(Saving, WithoutTheApplicationsOnlyRtfCanBeWritten)
