@@ -122,10 +122,12 @@ bool CWordBase::SaveAs(const CString& path, int overwrite)
 {
     m_wasAskedToSave = true;
     const CString file = WithExtension(path, m_format.extension);
-    if (path.IsEmpty() || !IsExistWordApplication() || (!overwrite && zyr::PathExists(file)))
+    if (path.IsEmpty() || !IsExistWordApplication())
         return false;
     ComposeHeaderAndFooter();
-    zyr::DraftFile draft(file);
+    // A document that must replace nothing takes its name in one step, so that of two saved at once only one gets it.
+    const zyr::FreeNames onlyThePath = [file](int number) { return number == 0 ? file : CString(); };
+    zyr::DraftFile draft = overwrite ? zyr::DraftFile(file) : zyr::DraftFile(onlyThePath);
     if (!m_format.store(draft, m_editor->Content()))
         return false;
     if (m_isVisible)

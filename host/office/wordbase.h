@@ -76,8 +76,9 @@ public:
     /// Non-zero: the file is opened for the user as soon as it has been saved.
     void SetVisible(int visible) { m_isVisible = visible != 0; }
     /// Writes the document to `path` with ".docx" or ".rtf" appended (unless it ends so), and opens it if the document
-    /// is visible. With `overwrite` 0 an existing file makes it fail. On false nothing is opened and an earlier file of
-    /// that name is left whole.
+    /// is visible. With `overwrite` 0 it fails when anything has that name by the time the document is written, also
+    /// a document that another process saves there at the same moment. On false nothing is opened and an earlier file
+    /// of that name is left whole.
     bool SaveAs(const CString& path, int overwrite = 1);
 
     /// The view type starts as PrintView, and the RTF writer always reports that. It leaves no trace in the file.
