@@ -100,7 +100,8 @@ CWordBase::~CWordBase()
     try {
         ComposeHeaderAndFooter();
         const auto store = [this](zyr::DraftFile& file) { return m_format.store(file, m_editor->Content()); };
-        if (!StoreAndOpen(zyr::TempFolder(), CString(L"Document") + m_format.extension, store))
+        // Without a temporary folder the copy goes into the current folder, as a converted report's files do.
+        if (!StoreAndOpen(zyr::AbsolutePath(zyr::TempFolder()), CString(L"Document") + m_format.extension, store))
             std::cerr << "The document could not be saved in the temporary folder.\n";
     } catch (const std::exception& error) {
         std::cerr << "The document could not be shown: " << error.what() << '\n';
@@ -121,10 +122,12 @@ bool CWordBase::SaveAs(const CString& path, int overwrite)
 {
     m_wasAskedToSave = true;
     const CString file = WithExtension(path, m_format.extension);
-    if (path.IsEmpty() || !IsExistWordApplication() || (!overwrite && zyr::PathExists(file)))
+    if (path.IsEmpty() || !IsExistWordApplication())
         return false;
     ComposeHeaderAndFooter();
-    zyr::DraftFile draft(file);
+    // A document that must replace nothing takes its name in one step, so that of two saved at once only one gets it.
+    const zyr::FreeNames onlyThePath = [file](int number) { return number == 0 ? file : CString(); };
+    zyr::DraftFile draft = overwrite ? zyr::DraftFile(file) : zyr::DraftFile(onlyThePath);
     if (!m_format.store(draft, m_editor->Content()))
         return false;
     if (m_isVisible)

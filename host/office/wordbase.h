@@ -62,7 +62,7 @@ public:
     static constexpr int kBodyTextLevel = 10;
 
     /// A document that was made visible, but on which SaveAs was never called, is saved under a unique name in the
-    /// user's temporary folder and opened.
+    /// user's temporary folder (the current folder when there is none) and opened.
     virtual ~CWordBase();
 
     virtual bool IsRTF() const = 0;
@@ -76,8 +76,9 @@ public:
     /// Non-zero: the file is opened for the user as soon as it has been saved.
     void SetVisible(int visible) { m_isVisible = visible != 0; }
     /// Writes the document to `path` with ".docx" or ".rtf" appended (unless it ends so), and opens it if the document
-    /// is visible. With `overwrite` 0 an existing file makes it fail. On false nothing is opened and an earlier file of
-    /// that name is left whole.
+    /// is visible. With `overwrite` 0 it fails when anything has that name by the time the document is written, also
+    /// a document that another process saves there at the same moment. On false nothing is opened and an earlier file
+    /// of that name is left whole.
     bool SaveAs(const CString& path, int overwrite = 1);
 
     /// The view type starts as PrintView, and the RTF writer always reports that. It leaves no trace in the file.

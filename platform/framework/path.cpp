@@ -53,6 +53,15 @@ PathParts SplitPath(const CString& path)
     return {path.Left(nameStart), name.Left(stemLength), name.Mid(stemLength)};
 }
 
+CString AbsolutePath(const CString& path)
+{
+    if (!path.IsEmpty() && (path[0] == L'/' || path[0] == L'\\'))
+        return path;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? CString() : JoinPath(FromUtf8(current.string()), path);
+}
+
 bool PathExists(const CString& path)
 {
     return access(NativePath(path).c_str(), F_OK) == 0;
@@ -93,7 +102,8 @@ CString TempFolder()
 
 PrivateFolder::PrivateFolder(const CString& pathPrefix)
 {
-    std::string pattern = NativePath(pathPrefix + L"XXXXXX");
+    const CString prefix = AbsolutePath(pathPrefix);
+    std::string pattern = prefix.IsEmpty() ? std::string() : NativePath(prefix + L"XXXXXX");
     if (!pattern.empty() && mkdtemp(pattern.data()))
         m_path = FromUtf8(pattern) + L'/';
 }

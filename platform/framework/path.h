@@ -24,6 +24,10 @@ struct PathParts {
 
 PathParts SplitPath(const CString& path);
 
+/// The path from the root: a relative one, the empty one too, is taken from the current folder as it is now. Empty
+/// when the current folder cannot be had.
+CString AbsolutePath(const CString& path);
+
 /// Whether a file or a folder has that path.
 bool PathExists(const CString& path);
 bool CanReadFile(const CString& path);
@@ -47,13 +51,14 @@ CString TempFolder();
 class PrivateFolder {
 public:
     PrivateFolder() = default;
-    /// A prefix without a folder makes it in the current folder.
+    /// A relative prefix is taken from the current folder as it is now, so that the folder that goes is the one that
+    /// was made, wherever the current folder is by then.
     explicit PrivateFolder(const CString& pathPrefix);
     ~PrivateFolder();
     PrivateFolder(PrivateFolder&& other) noexcept : m_path(std::exchange(other.m_path, {})) {}
     PrivateFolder& operator=(PrivateFolder&& other) noexcept;
 
-    /// With its final separator; empty when there is none, or it could not be made.
+    /// From the root, with its final separator; empty when there is none, or it could not be made.
     const CString& Path() const { return m_path; }
 
 private:

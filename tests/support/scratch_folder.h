@@ -22,6 +22,18 @@ private:
     std::filesystem::path m_path;
 };
 
+/// Until the end of the scope, the current folder is the given one; it may be changed again meanwhile.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path m_former;
+};
+
 /// The bytes of a file; none when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 

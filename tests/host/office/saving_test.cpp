@@ -6,6 +6,7 @@
 #include "office/msword.h"
 #include "office/office_setup.h"
 #include "office/workbook_library.h"
+#include "support/at_once.h"
 #include "support/fake_desktop.h"
 #include "support/file_faults.h"
 
@@ -16,7 +17,10 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
 using zyr::test::FullDisk;
 using zyr::test::ReadFile;
 
@@ -113,7 +117,7 @@ TEST_F(Saving, AVisibleWorkbookOpensUnderAnUnusedNameInTheHostsFolder)
     EXPECT_TRUE(zyr::PathExists(stem + L"(1).xlsx"));
 }
 
-TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolder)
+TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolderOrTheCurrentOne)
 {
     EXPECT_TRUE(CMSWord().SaveAs(Path("hidden")));
     CMSWord().WriteString(L"neither shown nor saved");
@@ -126,6 +130,40 @@ TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolder)
     CMSWordRTF().SetVisible(1);
     ASSERT_THAT(desktop.openedPaths, ElementsAre(Path("C1.v2.docx"), zyr::TempFolder() + L"Document.rtf"));
     EXPECT_THAT(ReadFile(zyr::NativePath(desktop.openedPaths[1])), testing::StartsWith("{\\rtf1"));
+
+    // Without a temporary folder it goes into the current folder, as a converted report does.
+    const zyr::test::CurrentFolder current(folder.Path());
+    setenv("TMPDIR", (folder / "missing").c_str(), 1);
+    CMSWordRTF().SetVisible(1);
+    ASSERT_EQ(desktop.openedPaths.size(), 3);
+    EXPECT_EQ(desktop.openedPaths[2], Path("Document.rtf"));
+    EXPECT_THAT(ReadFile(folder / "Document.rtf"), testing::StartsWith("{\\rtf1"));
+}
+
+TEST_F(Saving, OfTwoDocumentsSavedAtOnceThatMayReplaceNothingOneIsStoredWhole)
+{
+    const CString path = Path("a");
+    const auto save = [&](int member, const std::function<void()>& meet) {
+        CMSWordRTF rtf;
+        for (int line = 0; line < 3000; ++line)
+            rtf.WriteString(zyr::Format(L"Member %d, line %d\n", member, line));
+        meet();
+        return rtf.SaveAs(path, 0) ? "saved" : "refused";
+    };
+    for (int round = 0; round < 5; ++round) {
+        std::filesystem::remove(folder / "a.rtf");
+        const std::vector<std::string> results = zyr::test::RunAtOnce(2, save);
+        ASSERT_THAT(results, UnorderedElementsAre("saved", "refused")) << "round " << round;
+        const int saver = results[0] == "saved" ? 0 : 1;
+        const std::string stored = ReadFile(folder / "a.rtf");
+        EXPECT_THAT(stored, HasSubstr(zyr::ToUtf8(zyr::Format(L"Member %d, line 2999", saver))));
+        EXPECT_THAT(stored, Not(HasSubstr(zyr::ToUtf8(zyr::Format(L"Member %d,", 1 - saver)))));
+    }
+    CMSWordRTF replacing;
+    replacing.WriteString(L"Replaced");
+    EXPECT_TRUE(replacing.SaveAs(path, 1));
+    EXPECT_THAT(ReadFile(folder / "a.rtf"), HasSubstr("Replaced"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(Saving, WithoutTheApplicationsOnlyRtfCanBeWritten)

@@ -102,4 +102,23 @@ TEST_F(Files, TheTemporaryFolderIsPrivateOrRefused)
     EXPECT_EQ(zyr::TempFolder(), L"");
 }
 
+TEST_F(Files, APrivateFolderGoesFromWhereItWasMadeWhereverTheCurrentFolderIsThen)
+{
+    const zyr::test::ScratchFolder elsewhere;
+    fs::path made;
+    {
+        const zyr::test::CurrentFolder current(folder.Path());
+        const zyr::PrivateFolder pictures(L"pictures-");
+        made = zyr::NativePath(pictures.Path());
+        ASSERT_TRUE(made.is_absolute() && fs::equivalent(made.parent_path().parent_path(), folder.Path()));
+        ASSERT_TRUE(fs::is_directory(made));
+        // The same relative path elsewhere is not the folder that was made.
+        fs::create_directory(elsewhere / made.parent_path().filename());
+        fs::current_path(elsewhere.Path());
+    }
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_TRUE(fs::is_directory(elsewhere / made.parent_path().filename()));
+}
+
 } // namespace

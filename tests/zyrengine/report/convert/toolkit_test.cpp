@@ -96,6 +96,31 @@ TEST_F(ConverterToolkit, PicturesGoIntoAFolderOfTheConversionsOwnThatHoldsNoEarl
     EXPECT_TRUE(std::filesystem::is_empty(NativePath(TempFolder())));
 }
 
+TEST_F(ConverterToolkit, WithoutATemporaryFolderTheReportAndItsPicturesGoIntoTheCurrentFolder)
+{
+    const ScratchFolder current;
+    const ScratchFolder elsewhere;
+    const CurrentFolder inside(current.Path());
+    setenv("TMPDIR", (current / "missing").c_str(), 1);
+    ASSERT_EQ(TempFolder(), L"");
+
+    Units() = {Plain(L"line")};
+    EXPECT_EQ(Convert(ReportToTxt), current / "TextReport.txt");
+    EXPECT_EQ(Convert(ReportToTxt), current / "TextReport1.txt");
+    EXPECT_TRUE(isConverted);
+
+    // The host moves the current folder while the picture is drawn; the pictures' folder goes all the same.
+    Units() = {Preview(100, 50)};
+    host.afterWriting = [&] { std::filesystem::current_path(elsewhere.Path()); };
+    EXPECT_NE(ReadFile(Convert(ReportToRtf)).find("{\\pict"), std::string::npos) << "the document holds no picture";
+    EXPECT_TRUE(isConverted);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(current.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("TextReport.txt", "TextReport1.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+}
+
 TEST_F(ConverterToolkit, NumbersANameThatIsTakenByWhatCannotBeRead)
 {
     CString path = TempFolder() + L"PMCURVE.EMF";

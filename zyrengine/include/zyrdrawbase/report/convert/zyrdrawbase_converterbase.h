@@ -99,7 +99,8 @@ public:
 
     // Files and pictures
 
-    /// The user's own, with its final separator; empty when there is none.
+    /// The user's own, with its final separator; empty when there is none. The files and folders that the converters
+    /// make in it go into the current folder then.
     static CString GetTempFolder() { return zyr::TempFolder(); }
     static bool IsFileExist(const CString& path) { return zyr::PathExists(path); }
     static bool CanOpenFile(const CString& path) { return zyr::CanReadFile(path); }
@@ -109,8 +110,8 @@ public:
     /// Leaves a free path, and that of a readable file, alone; otherwise numbers the name until it is free.
     static bool MakeUniqueFileName(CString& path);
     /// The names that MakeUniqueFileName numbers, the name itself first, in the temporary folder (made if missing), for
-    /// a new file that takes the first one free when it is complete. None when the folder cannot be made or the name
-    /// has no extension.
+    /// a new file that takes the first one free when it is complete. They are taken from the root when they are made.
+    /// None when the folder cannot be made or the name has no extension.
     static zyr::FreeNames GetTempFileNames(const CString& name);
     /// The path of a figure, with no file at it, in a folder of this conversion's own that the first figure makes in
     /// the temporary folder, so that conversions at once never share a picture. The folder and its pictures are

@@ -95,7 +95,7 @@ bool CZyrDrawBase_ConverterBase::MakeUniqueFileName(CString& path)
 
 zyr::FreeNames CZyrDrawBase_ConverterBase::GetTempFileNames(const CString& name)
 {
-    const CString path = CombinePath(GetTempFolder(), name);
+    const CString path = zyr::AbsolutePath(CombinePath(GetTempFolder(), name));
     zyr::FreeNames names = NumberedNames(path);
     return names && CreateFolderPath(path) ? names : zyr::FreeNames();
 }
