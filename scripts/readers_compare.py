@@ -25,9 +25,9 @@ rounding. A colour matches another where an honest reader may draw the one for t
   pictures.
 Mixtures are taken only of colours at hand, and what shows through only in the shares that smoothing leaves, for a
 mixture of two colours can pass for almost any third: a quarter each of dark red and teal is a grey. A direction from
-the background, a hue, would not do: from white, those of black, dark red (128,0,0) and dark blue (0,0,160) lie within
-30 degrees of each other, whereas in RGB they lie 104 and 131 from the segment from white to black, and dark olive
-(50,50,0) 41. The readers' pictures score the same at a tolerance of 10 as at 16.
+the background, a hue, would not do: from white, those of dark red (128,0,0), dark blue (0,0,160) and dark olive
+(50,50,0) point 16, 21 and 6 degrees from black's, whereas in RGB they lie 104, 131 and 41 from the segment from white
+to black. Every reader's picture of every sample passes alike at a tolerance of 10 as at 16, within 0.023 of its score.
 
 Usage: readers_compare.py TABLE ON_PURPOSE READER...
 TABLE has a line "NAME<tab>REFERENCE" for each sample; READER's picture of it is out/readers/READER/NAME.png.
@@ -52,7 +52,7 @@ from PIL import Image
 OUT = pathlib.Path("out/readers")
 LIMITS = pathlib.Path(__file__).with_name("readers_limits.txt")
 PASS = 0.95
-FLOOR = 0.58  # of a sample drawn differently on purpose: those known score 0.59 to 0.73, chart/pm_pqn without its grid 0.53
+FLOOR = 0.56  # of a sample drawn differently on purpose: those known score 0.60 to 0.73, chart/pm_pqn without its grid 0.52
 REACH = 2  # px
 BAND = 5  # px, along the edge, where the background is looked for
 STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255

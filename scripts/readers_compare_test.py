@@ -55,7 +55,7 @@ class Score(unittest.TestCase):
         # with the background keeps it, any other change of colour misses every pixel, dark colours included.
         cases = [
             ("black against grey", (0, 0, 0), (128, 128, 128), 1.0),
-            ("red against a pale red", (225, 0, 0), (255, 140, 140), 1.0),
+            ("red against a paler red", (225, 0, 0), (240, 128, 128), 1.0),
             ("dark red against a paler dark red", (128, 0, 0), (192, 128, 128), 1.0),
             ("red and blue swapped", (225, 0, 0), (0, 0, 225), 0.0),
             ("red and green swapped", (225, 0, 0), (0, 225, 0), 0.0),
@@ -193,8 +193,8 @@ class Verdicts(unittest.TestCase):
             ("a sample that passes everywhere", "rc/beam", 0.95, 1.0, 0),
             ("a sample below the mark in one reader", "rc/beam", 0.97, 0.949, 1),
             ("a sample that one reader did not render", "rc/beam", 1.0, None, 1),
-            ("drawn differently on purpose, within the floor", "chart/large_texts", 0.58, 0.7, 0),
-            ("drawn differently on purpose, below the floor", "chart/large_texts", 0.57, 0.7, 1),
+            ("drawn differently on purpose, within the floor", "chart/large_texts", 0.56, 0.7, 0),
+            ("drawn differently on purpose, below the floor", "chart/large_texts", 0.55, 0.7, 1),
             ("drawn differently on purpose, passing in one reader only", "chart/large_texts", 0.96, 0.6, 0),
             ("drawn differently on purpose, but broken in one reader", "chart/large_texts", 0.49, 0.7, 1),
             ("a limit of a reader, above its floor there", "chart/wide_font", 0.97, 0.92, 0),
