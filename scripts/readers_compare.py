@@ -2,16 +2,32 @@
 """Scores how well other readers' pictures of our metafiles match our own pictures of the same drawings.
 
 Ink is a pixel that differs clearly from its picture's background, the commonest colour of the picture's edge. For each of
-two pictures, the share of its ink that lies within 2 px of the other's ink of about the same hue; the score is the
+two pictures, the share of its ink that lies within 2 px of the other's ink of a matching colour; the score is the
 smaller share, so 1.0 is the same picture, and a stroke that either side lacks, adds or draws in another colour lowers
-it. A pixel's hue is the direction in which it lies from the background: smoothing mixes a colour with the background
-and keeps it, while any other change of colour turns it. Pure red, green or blue lies 35 degrees from grey and 60 from
-each other; the readers' honest mixtures, where a red dash falls on a grey one out of step, turn it up to 28 degrees. Ink is counted at one strength and looked for
-in the other picture at two fifths of it where it is a thin mark: a reader that spreads a thin grey line over two
-lighter pixels still draws that line, whereas a pale fill as broad as a bar does not stand for a stroke drawn on it.
-The pictures are scored twice, once counting only strong ink (strokes, text, hatches, dark fills) and once counting
-pale fills too, and the lower score counts: a missing pale fill would drown in the strong test, and a missing stroke on
-a fill in the pale one.
+it. Ink is counted at one strength and looked for in the other picture at two fifths of it where it is a thin mark: a
+reader that spreads a thin grey line over two lighter pixels still draws that line, whereas a pale fill as broad as a
+bar does not stand for a stroke drawn on it. The pictures are scored twice, once counting only strong ink (strokes,
+text, hatches, dark fills) and once counting pale fills too, and the lower score counts: a missing pale fill would drown
+in the strong test, and a missing stroke on a fill in the pale one.
+
+Colours are compared as offsets from their picture's background, in RGB, and each comparison allows TOLERANCE for
+rounding. A colour matches another where an honest reader may draw the one for the other:
+- smoothing mixes a colour with the background, so the fainter of the two lies on the segment from the background to the
+  other;
+- where a stroke lies over a fill or another stroke, or the two outlines of a thin plate merge, one picture mixes the
+  inks that the other shows apart, so the colour is a mixture of the background and two colours of the other picture
+  within reach, or an ink of the other within reach is a mixture of the background, a quarter or more of this colour
+  and a colour of its own picture within reach;
+- a reader that smooths a stroke lying on another lets the one beneath show through: where both cover a share c of a
+  pixel, c of it is the top one's colour and c (1 - c) the one beneath's, a quarter at most, and no more than half the
+  top's share where the top covers half the pixel or more. So a colour also matches one of the other picture within
+  reach that is the other's, or its own, with as much of an ink beneath, the inks being the commonest colours of the two
+  pictures.
+Mixtures are taken only of colours at hand, and what shows through only in the shares that smoothing leaves, for a
+mixture of two colours can pass for almost any third: a quarter each of dark red and teal is a grey. A direction from
+the background, a hue, would not do: from white, those of dark red (128,0,0), dark blue (0,0,160) and dark olive
+(50,50,0) point 16, 21 and 6 degrees from black's, whereas in RGB they lie 104, 131 and 41 from the segment from white
+to black. Every reader's picture of every sample passes alike at a tolerance of 10 as at 16, within 0.023 of its score.
 
 Usage: readers_compare.py TABLE ON_PURPOSE READER...
 TABLE has a line "NAME<tab>REFERENCE" for each sample; READER's picture of it is out/readers/READER/NAME.png.
@@ -25,7 +41,6 @@ FLOOR in a reader, is drawn alike by two readers only below 0.95, or scores 0.95
 stale).
 """
 
-import math
 import multiprocessing
 import os
 import pathlib
@@ -37,12 +52,13 @@ from PIL import Image
 OUT = pathlib.Path("out/readers")
 LIMITS = pathlib.Path(__file__).with_name("readers_limits.txt")
 PASS = 0.95
-FLOOR = 0.58  # of a sample drawn differently on purpose: those known score 0.61 to 0.73, chart/pm_pqn without its grid 0.53
+FLOOR = 0.56  # of a sample drawn differently on purpose: those known score 0.60 to 0.73, chart/pm_pqn without its grid 0.52
 REACH = 2  # px
 BAND = 5  # px, along the edge, where the background is looked for
 STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255
-HUE = 30  # degrees, the widest angle between the hues of ink that match
-HUE_COSINE = math.cos(math.radians(HUE))
+TOLERANCE = 12  # of 255, the farthest that a colour may lie from those that match it, in RGB
+INKS = 12  # the most colours of a picture taken for its inks
+CHUNK = 4096  # pixels whose mixtures are worked out at once
 # The places within reach, nearest first.
 OFFSETS = sorted(
     ((down, across) for down in range(-REACH, REACH + 1) for across in range(-REACH, REACH + 1)),
@@ -108,36 +124,48 @@ def thin_marks(distance, least, most):
 
 class Inked:
     """A picture's ink at each strength: the pixels counted, those at which the other picture's ink is looked for (with
-    thin marks from two fifths of the strength up), and the hue of each pixel."""
+    thin marks from two fifths of the strength up); the offset of each pixel from the background, and the inks, the
+    commonest colours of its ink."""
 
     def __init__(self, pixels):
         self.shape = pixels.shape[:2]
-        offset = pixels - background(pixels)
-        distance = numpy.abs(offset).max(axis=2)
-        self.hue = hue(offset)
+        self.offset = pixels - background(pixels)
+        distance = numpy.abs(self.offset).max(axis=2)
         self.counted = {least: distance >= least for least in (STRONG, PALE)}
         self.found = {least: self.counted[least] | thin_marks(distance, least * 2 // 5, least) for least in (STRONG, PALE)}
+        self.inks = commonest(self.offset[self.counted[PALE]])
+
+    def padded(self, height, width, values):
+        """Values of the pixels laid on a larger grid, REACH px in from its top and left, as one long row."""
+        grid = numpy.zeros((height, width) + values.shape[2:], dtype=values.dtype)
+        grid[REACH : REACH + self.shape[0], REACH : REACH + self.shape[1]] = values
+        return grid.reshape((height * width,) + values.shape[2:])
 
     def matched(self, other, least):
-        """For each pixel that self counts at a strength, whether the other picture has ink of about its hue within
-        reach. The nearest places are tried first, and a pixel once matched is not looked at again."""
+        """For each pixel that self counts at a strength, whether the other picture has ink of a matching colour within
+        reach. Colours alike up to smoothing are looked for first, at the nearest places first, and a pixel once matched
+        is not looked at again; the mixtures are worked out for the pixels left."""
         rows, columns = numpy.nonzero(self.counted[least])
         height = max(self.shape[0], other.shape[0]) + 2 * REACH
         width = max(self.shape[1], other.shape[1]) + 2 * REACH
-        found = numpy.zeros((height, width), dtype=bool)
-        found[REACH : REACH + other.shape[0], REACH : REACH + other.shape[1]] = other.found[least]
-        theirs = numpy.zeros((height, width, 3), dtype=numpy.float32)
-        theirs[REACH : REACH + other.shape[0], REACH : REACH + other.shape[1]] = other.hue
-        found, theirs = found.reshape(-1), theirs.reshape(-1, 3)
+        found = other.padded(height, width, other.found[least])
+        theirs = other.padded(height, width, other.offset)
+        mine = self.padded(height, width, self.offset)
         centres = (rows + REACH) * width + columns + REACH
-        hues = self.hue[rows, columns]
+        colours = channels(mine[centres])
         matched = numpy.zeros(len(rows), dtype=bool)
         pending = numpy.arange(len(rows))
         for down, across in OFFSETS:
             at = centres[pending] + down * width + across
-            alike = found[at] & (numpy.einsum("ij,ij->i", hues[pending], theirs[at]) >= HUE_COSINE)
+            alike = found[at] & smoothed(colours[:, pending], channels(theirs[at]))
             matched[pending[alike]] = True
             pending = pending[~alike]
+        steps = numpy.array([down * width + across for down, across in OFFSETS])
+        inks = channels(numpy.unique(numpy.concatenate([self.inks, other.inks]), axis=0))
+        for start in range(0, len(pending), CHUNK):
+            part = pending[start : start + CHUNK]
+            at = centres[part, None] + steps
+            matched[part] = mixed(colours[:, part], Around(theirs[at], found[at]), Around(mine[at]), inks)
         return matched
 
     def score(self, other):
@@ -150,12 +178,124 @@ class Inked:
         return lowest
 
 
-def hue(offset):
-    """The direction of each pixel's offset from the background, as a unit vector in RGB: a line keeps it where smoothing
-    mixes it with the background, and a change of colour turns it."""
-    offset = offset.astype(numpy.float32)
-    length = numpy.sqrt((offset**2).sum(axis=2, keepdims=True))
-    return offset / numpy.maximum(length, 1.0)
+def channels(offsets):
+    """Offsets (..., channel) as numbers to work with, one array for each channel, which is the quicker to sum."""
+    return numpy.ascontiguousarray(numpy.moveaxis(offsets, -1, 0), dtype=numpy.float32)
+
+
+def key(offsets):
+    """A number for each offset from the background, the same for the same offset."""
+    offsets = offsets.astype(numpy.int64) + 255
+    return (offsets[..., 0] * 511 + offsets[..., 1]) * 511 + offsets[..., 2]
+
+
+def commonest(offsets):
+    """The colours of a picture's ink, INKS at most, that each cover a two-hundredth of it and 20 px or more."""
+    keys, counts = numpy.unique(key(offsets), return_counts=True)
+    order = numpy.argsort(-counts, kind="stable")[:INKS]
+    keys = keys[order[counts[order] >= max(20, len(offsets) // 200)]]
+    return numpy.stack([keys // 511**2, keys // 511 % 511, keys % 511], axis=-1).astype(numpy.int16) - 255
+
+
+class Around:
+    """The distinct colours within reach of each of a row of pixels, from their offsets (pixel, place, channel), each
+    with whether it is ink found there. Those fainter than any ink looked for are left out: the background, which they
+    hardly differ from, is a corner of every mixture."""
+
+    def __init__(self, offsets, found=None):
+        found = numpy.ones(offsets.shape[:2], dtype=bool) if found is None else found
+        marks = numpy.where(numpy.abs(offsets).max(axis=2) >= PALE * 2 // 5, key(offsets) * 2 + found, -1)
+        order = numpy.argsort(-marks, axis=1)
+        marks = numpy.take_along_axis(marks, order, axis=1)
+        self.usable = marks >= 0
+        self.usable[:, 1:] &= marks[:, 1:] != marks[:, :-1]
+        self.found = self.usable & (marks & 1).astype(bool)
+        self.colours = channels(numpy.take_along_axis(offsets, order[..., None], axis=1))
+
+
+# The mixtures of the background with two colours, as the corners of the shares of the first and the second that they
+# may hold: any mixture of both; one holding a quarter or more of the first; and the first on top of the second, which
+# shows through by a quarter at most and by half the first's share at most where the first covers half the pixel.
+ANY_MIXTURE = [(0, 0), (1, 0), (0, 1)]
+HOLDING_THE_FIRST = [(0.25, 0), (1, 0), (0.25, 0.75)]
+SHOWN_THROUGH = [(0, 0), (1, 0), (0.75, 0.25), (0.5, 0.25)]
+
+
+def mixed(colours, theirs, mine, inks):
+    """Whether each colour, of a pixel that no colour alike up to smoothing matches, is a mixture that an honest reader
+    may draw there, given the colours within reach in the other picture (theirs) and in its own (mine)."""
+    matched = numpy.zeros(colours.shape[1], dtype=bool)
+
+    # A mixture of two of their colours, one of them ink.
+    first, second = numpy.triu_indices(theirs.usable.shape[1], 1)
+    pairs = theirs.usable[:, first] & theirs.usable[:, second] & (theirs.found[:, first] | theirs.found[:, second])
+    pixel, pair = numpy.nonzero(pairs)
+    one, another = theirs.colours[:, pixel, first[pair]], theirs.colours[:, pixel, second[pair]]
+    matched[pixel[near_region(colours[:, pixel], one, another, ANY_MIXTURE)]] = True
+
+    # One of their inks, a mixture of this colour and another of mine.
+    rest = numpy.nonzero(~matched)[0]
+    pixel, ink, own = numpy.nonzero(theirs.found[rest][:, :, None] & mine.usable[rest][:, None, :])
+    pixel = rest[pixel]
+    near = near_region(theirs.colours[:, pixel, ink], colours[:, pixel], mine.colours[:, pixel, own], HOLDING_THE_FIRST)
+    matched[pixel[near]] = True
+
+    # One of their inks with an ink beneath it showing through, or this colour with one beneath it.
+    rest = numpy.nonzero(~matched)[0]
+    pixel, place = numpy.nonzero(theirs.found[rest])
+    pixel = rest[pixel]
+    ink, own = theirs.colours[:, pixel, place], colours[:, pixel]
+    for beneath in inks.T:
+        beneath = numpy.broadcast_to(beneath[:, None], own.shape)
+        near = near_region(own, ink, beneath, SHOWN_THROUGH) | near_region(ink, own, beneath, SHOWN_THROUGH)
+        matched[pixel[near]] = True
+        left = ~matched[pixel]
+        pixel, ink, own = pixel[left], ink[:, left], own[:, left]
+    return matched
+
+
+def dot(first, second):
+    return first[0] * second[0] + first[1] * second[1] + first[2] * second[2]
+
+
+def to_segment(point, start, end):
+    """The distance of each point from a segment, in RGB."""
+    along = end - start
+    share = numpy.clip(dot(point - start, along) / numpy.maximum(dot(along, along), 1e-6), 0.0, 1.0)
+    gap = point - start - share * along
+    return numpy.sqrt(dot(gap, gap))
+
+
+def smoothed(mine, theirs):
+    """Whether two colours are alike up to smoothing: the fainter lies within TOLERANCE of the segment from the
+    background (the origin) to the other."""
+    zero = numpy.zeros_like(mine)
+    return (to_segment(mine, zero, theirs) <= TOLERANCE) | (to_segment(theirs, zero, mine) <= TOLERANCE)
+
+
+def near_region(point, first, second, corners):
+    """Whether each point lies within TOLERANCE of the mixtures of the background (the origin) and two colours whose
+    shares of the first and the second lie in a convex polygon, given by its corners counterclockwise."""
+    aa, bb, ab = dot(first, first), dot(second, second), dot(first, second)
+    ap, bp = dot(first, point), dot(second, point)
+    det = aa * bb - ab * ab
+    flat = det <= 1e-4 * aa * bb  # the two colours lie on one line through the background
+    det = numpy.where(flat, 1.0, det)
+    # The shares of the nearest point of the plane of the two colours, and whether they lie in the polygon.
+    s, t = (bb * ap - ab * bp) / det, (aa * bp - ab * ap) / det
+    inside = ~flat
+    for (s0, t0), (s1, t1) in zip(corners, corners[1:] + corners[:1]):
+        inside &= (s1 - s0) * (t - t0) - (t1 - t0) * (s - s0) >= 0
+    gap = point - s * first - t * second
+    close = dot(gap, gap) <= TOLERANCE**2
+    near = inside & close
+    # Elsewhere the nearest mixture lies on an edge of the polygon, which is no nearer than the plane.
+    edge = numpy.nonzero(~inside & (close | flat))[0]
+    point, first, second = point[:, edge], first[:, edge], second[:, edge]
+    ends = [s0 * first + t0 * second for s0, t0 in corners]
+    for start, end in zip(ends, ends[1:] + ends[:1]):
+        near[edge] |= to_segment(point, start, end) <= TOLERANCE
+    return near
 
 
 def score(first, second):

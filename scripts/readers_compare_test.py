@@ -50,22 +50,59 @@ class Score(unittest.TestCase):
                 self.assertAlmostEqual(readers_compare.score(picture(ours), picture(theirs)), expected)
                 self.assertAlmostEqual(readers_compare.score(picture(theirs), picture(ours)), expected)
 
-    def test_matched_ink_is_of_about_the_same_hue(self):
-        # A 40 px line at the same place in both pictures, in our colour and theirs: smoothing that only lightens a colour
-        # keeps its hue, any other change of colour misses every pixel. Pure red lies 35 degrees from grey, 60 from blue.
+    def test_matched_ink_is_of_a_matching_colour(self):
+        # A 40 px line at the same place in both pictures, in our colour and theirs: smoothing that only mixes a colour
+        # with the background keeps it, any other change of colour misses every pixel, dark colours included.
         cases = [
             ("black against grey", (0, 0, 0), (128, 128, 128), 1.0),
-            ("red against a pale red", (225, 0, 0), (255, 140, 140), 1.0),
+            ("red against a paler red", (225, 0, 0), (240, 128, 128), 1.0),
+            ("dark red against a paler dark red", (128, 0, 0), (192, 128, 128), 1.0),
             ("red and blue swapped", (225, 0, 0), (0, 0, 225), 0.0),
             ("red and green swapped", (225, 0, 0), (0, 225, 0), 0.0),
             ("black turned red", (0, 0, 0), (255, 0, 0), 0.0),
             ("grey turned a pale red", (160, 160, 160), (255, 160, 160), 0.0),
+            ("black turned dark red", (0, 0, 0), (128, 0, 0), 0.0),
+            ("black turned red, not the brightest", (0, 0, 0), (200, 0, 0), 0.0),
+            ("black turned dark blue", (0, 0, 0), (0, 0, 160), 0.0),
+            ("dark red turned dark green", (128, 0, 0), (0, 128, 0), 0.0),
+            ("black turned teal", (0, 0, 0), (0, 125, 125), 0.0),
+            ("black turned dark olive", (0, 0, 0), (50, 50, 0), 0.0),
+            ("grey turned dark olive", (100, 100, 100), (50, 50, 0), 0.0),
         ]
         for name, our_colour, their_colour, expected in cases:
             with self.subTest(name):
                 ours, theirs = picture(), picture()
                 ours[20, 10:50], theirs[20, 10:50] = our_colour, their_colour
                 self.assertAlmostEqual(readers_compare.score(ours, theirs), expected)
+
+    def test_inks_mixed_where_the_other_shows_them_apart(self):
+        # A thin plate: two black outlines 3 px apart with a blue-grey fill between, which a reader draws as one band of
+        # their mixture. Each side's pixels are mixtures of the other's inks, or mixed into them.
+        plate = (176, 196, 222)
+        ours, theirs = picture(), picture()
+        ours[16:21, 10:50] = plate
+        ours[16, 10:50] = ours[20, 10:50] = BLACK
+        theirs[16:21, 10:50] = (94, 105, 118)
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
+        # The same band in a colour that no mixture of the plate's inks gives.
+        theirs[16:21, 10:50] = (120, 60, 60)
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 0.0)
+
+    def test_a_stroke_shows_through_the_smoothed_one_above_it(self):
+        # Our grey line hides a red one beneath it; theirs lets a quarter of the red show through half a grey pixel on
+        # each side. A red line elsewhere makes red one of the pictures' inks.
+        ours, theirs = picture(), picture()
+        ours[30, 10:50] = theirs[30, 10:50] = (255, 0, 0)
+        ours[10, 10:50] = 128
+        theirs[9:11, 10:50] = (192, 128, 128)
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 1.0)
+        # Half of red beneath half of the grey is more than the one beneath can show: it is a red line drawn on top.
+        theirs[9:11, 10:50] = (223, 96, 96)
+        self.assertLess(readers_compare.score(ours, theirs), 0.5)
+        # Without red among the inks, nothing lies beneath.
+        ours[30, 10:50] = theirs[30, 10:50] = 255
+        theirs[9:11, 10:50] = (192, 128, 128)
+        self.assertAlmostEqual(readers_compare.score(ours, theirs), 0.0)
 
     def test_a_colour_is_looked_for_within_reach(self):
         # Where a red line crosses a black one, the red pixels of theirs find red 2 px away in ours, though not in place.
@@ -156,8 +193,8 @@ class Verdicts(unittest.TestCase):
             ("a sample that passes everywhere", "rc/beam", 0.95, 1.0, 0),
             ("a sample below the mark in one reader", "rc/beam", 0.97, 0.949, 1),
             ("a sample that one reader did not render", "rc/beam", 1.0, None, 1),
-            ("drawn differently on purpose, within the floor", "chart/large_texts", 0.58, 0.7, 0),
-            ("drawn differently on purpose, below the floor", "chart/large_texts", 0.57, 0.7, 1),
+            ("drawn differently on purpose, within the floor", "chart/large_texts", 0.56, 0.7, 0),
+            ("drawn differently on purpose, below the floor", "chart/large_texts", 0.55, 0.7, 1),
             ("drawn differently on purpose, passing in one reader only", "chart/large_texts", 0.96, 0.6, 0),
             ("drawn differently on purpose, but broken in one reader", "chart/large_texts", 0.49, 0.7, 1),
             ("a limit of a reader, above its floor there", "chart/wide_font", 0.97, 0.92, 0),
