@@ -221,7 +221,7 @@ TEST_F(DraftFiles, DraftsCommittedAtOnceEachTakeANameOfTheirOwn)
 TEST_F(DraftFiles, WhereNoFileCanBeUnnamedTheDraftIsAHiddenOne)
 {
     const auto save = [this](int, const std::function<void()>&) {
-        if (!zyr::test::RefuseUnnamedFiles())
+        if (!zyr::test::Refuse(zyr::test::kUnnamedFiles))
             return std::string("unnamed files cannot be refused");
         std::string seen;
         {
