@@ -70,14 +70,16 @@ std::string DraftName(const std::string& target)
 }
 
 /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the folder.
-/// Failures are harmless here: the file is in place already, and some file systems sync no folders.
-void SyncFolder(const std::filesystem::path& folder)
+/// False when the sync fails. A file system that syncs no folders counts as synced, and so does a folder that we may
+/// write in but not read, which cannot be opened for a sync: its entries are left to the system.
+bool SyncFolder(const std::filesystem::path& folder)
 {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
-        return;
-    static_cast<void>(fsync(handle) == 0);
+        return errno == EACCES;
+    const bool isSynced = fsync(handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
     close(handle);
+    return isSynced;
 }
 
 /// Gives a draft of no name, or the named draft at `from`, the new name, which must not be taken: a name that is
@@ -219,9 +221,7 @@ bool DraftFile::ReplaceTarget()
     if (m_path.empty() || close(std::exchange(m_file, -1)) != 0 || rename(m_path.c_str(), m_target.c_str()) != 0)
         return false;
     m_path.clear();
-    SyncFolder(FolderOf(m_target));
-    m_storedPath = m_givenTarget;
-    return true;
+    return Stored(m_givenTarget, m_target);
 }
 
 bool DraftFile::TakeFreeName()
@@ -235,13 +235,17 @@ bool DraftFile::TakeFreeName()
             return false;
         if (LinkWithoutReplacing(m_file, m_path, native)) {
             m_path.clear();
-            SyncFolder(FolderOf(native));
-            m_storedPath = name;
-            return true;
+            return Stored(name, native);
         }
         if (errno != EEXIST)
             return false;
     }
+}
+
+bool DraftFile::Stored(const CString& path, const std::string& native)
+{
+    m_storedPath = path;
+    return SyncFolder(FolderOf(native));
 }
 
 void DraftFile::Discard()

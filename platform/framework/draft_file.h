@@ -51,7 +51,10 @@ public:
     bool Flush();
     /// Puts the file in the target's place, or under the first free name. False when it is not whole, or cannot be put
     /// there, or the target as it is now is one that CanReplaceFile refuses, or every name is taken; the draft is then
-    /// removed. Either way the draft is finished, and the calls above fail from now on.
+    /// removed. False as well when the folder cannot be synced after (a disk that fails): the file is then in its place
+    /// already, at StoredPath, and only the folder's entry may not outlast a power cut, which could bring back the
+    /// earlier file or no file. A file system that syncs no folders, and a folder that we may write in but not read,
+    /// count as synced. Either way the draft is finished, and the calls above fail from now on.
     bool Commit();
     /// The path at which Commit put the file (the target as it was given, or the name taken); empty before.
     const CString& StoredPath() const { return m_storedPath; }
@@ -60,6 +63,8 @@ private:
     void Open(const std::string& beside, unsigned mode);
     bool ReplaceTarget();
     bool TakeFreeName();
+    /// Notes where the file is now, and syncs its folder.
+    bool Stored(const CString& path, const std::string& native);
     void Discard();
 
     CString m_givenTarget;

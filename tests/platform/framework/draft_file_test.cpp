@@ -243,6 +243,30 @@ TEST_F(DraftFiles, WhereNoFileCanBeUnnamedTheDraftIsAHiddenOne)
     EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
 }
 
+TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
+{
+    // EIO from a disk that fails, EINVAL from a file system that syncs no folders.
+    for (const auto& [error, expected] :
+         {std::pair{EIO, "false, false at new.txt"}, {EINVAL, "true, true at new.txt"}}) {
+        const auto save = [this, error](int, const std::function<void()>&) {
+            if (!zyr::test::FailFolderSyncs(error))
+                return std::string("syncs cannot be watched");
+            const bool isReplaced = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+            zyr::DraftFile fresh(NewNames(2));
+            const bool isStored = fresh.Write("fresh"sv) && fresh.Commit();
+            return std::string(isReplaced ? "true" : "false") + ", " + (isStored ? "true" : "false") + " at " +
+                   fs::path(zyr::ToUtf8(fresh.StoredPath())).filename().string();
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(expected)) << error;
+        // Either way, the files are in place: only their names may not outlast a power cut.
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << error;
+        EXPECT_EQ(ReadFile(folder / "new.txt"), "fresh") << error;
+        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt")) << error;
+        fs::remove(folder / "new.txt");
+        std::ofstream(folder / "report.txt") << "earlier";
+    }
+}
+
 TEST_F(DraftFiles, APathWithANulNamesNoFile)
 {
     const CString cut = WithNul(PathOf("report.txt"), L"/x");
