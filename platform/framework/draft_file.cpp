@@ -190,29 +190,18 @@ bool DraftFile::Commit()
 
 bool DraftFile::ReplaceTarget()
 {
-    // The target may have changed since the draft began, and it is judged as it is now: a file that has lost its
-    // write bits, or one that has appeared in the meantime, may have to be left alone, and its rights are kept.
-    struct stat now {};
     bool isThere = false;
-    if (!MayReplace(m_target, now, isThere))
+    if (!JudgeTarget(isThere) || !Seal())
         return false;
-    if (isThere) {
-        m_replacesFile = true;
-        m_earlierMode = now.st_mode & ACCESSPERMS;
-        m_earlierOwner = now.st_uid;
-        m_earlierGroup = now.st_gid;
+    // A new file is linked straight to its name, so that not even a kill leaves a draft behind. A file that has
+    // appeared there in the meantime is judged, and replaced, as any other.
+    if (!isThere && m_path.empty()) {
+        if (LinkWithoutReplacing(m_file, {}, m_target))
+            return Stored(m_givenTarget, m_target);
+        if (errno == EEXIST && !(JudgeTarget(isThere) && Seal()))
+            return false;
     }
-    if (m_replacesFile) {
-        // Failures are harmless: a file system without owners or rights refuses these, and only the superuser may
-        // give a file away.
-        if (m_earlierOwner != geteuid() || m_earlierGroup != getegid())
-            static_cast<void>(fchown(m_file, m_earlierOwner, m_earlierGroup) == 0);
-        fchmod(m_file, m_earlierMode);
-    }
-    // The contents reach the disk before the name does, so that after a crash the target holds either file whole. A
-    // link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
-    if (fsync(m_file) != 0)
-        return false;
+    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
     for (int i = 0; i < kDraftNameTries && m_path.empty() && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(m_target);
         if (LinkWithoutReplacing(m_file, {}, path))
@@ -222,6 +211,35 @@ bool DraftFile::ReplaceTarget()
         return false;
     m_path.clear();
     return Stored(m_givenTarget, m_target);
+}
+
+bool DraftFile::JudgeTarget(bool& isThere)
+{
+    // The target may have changed since the draft began, and it is judged as it is now: a file that has lost its
+    // write bits, or one that has appeared in the meantime, may have to be left alone, and its rights are kept.
+    struct stat now {};
+    if (!MayReplace(m_target, now, isThere))
+        return false;
+    if (isThere) {
+        m_replacesFile = true;
+        m_earlierMode = now.st_mode & ACCESSPERMS;
+        m_earlierOwner = now.st_uid;
+        m_earlierGroup = now.st_gid;
+    }
+    return true;
+}
+
+bool DraftFile::Seal()
+{
+    if (m_replacesFile) {
+        // Failures are harmless: a file system without owners or rights refuses these, and only the superuser may
+        // give a file away.
+        if (m_earlierOwner != geteuid() || m_earlierGroup != getegid())
+            static_cast<void>(fchown(m_file, m_earlierOwner, m_earlierGroup) == 0);
+        fchmod(m_file, m_earlierMode);
+    }
+    // The contents reach the disk before the name does, so that after a crash the target holds either file whole.
+    return fsync(m_file) == 0;
 }
 
 bool DraftFile::TakeFreeName()

@@ -23,9 +23,11 @@ using FreeNames = std::function<CString(int number)>;
 /// written. Until then, and for good when anything fails, an earlier file at the target stays as it was; a draft that
 /// is not committed is removed. A replaced file hands its access rights on to the new one.
 ///
-/// Where the file system allows, the draft has no name until Commit, so that a process killed while writing leaves
-/// nothing behind; elsewhere it is a hidden file beside the target, which such a kill leaves there. After Commit the
-/// folder is synced as well, so that a file reported stored is still there after a power cut.
+/// Where the file system allows, the draft has no name until Commit, and a new file is linked straight to its name, so
+/// that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside the target for
+/// the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, the draft
+/// is such a hidden file from the start, which a kill leaves there. After Commit the folder is synced as well, so that
+/// a file reported stored is still there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
@@ -62,6 +64,10 @@ public:
 private:
     void Open(const std::string& beside, unsigned mode);
     bool ReplaceTarget();
+    /// Judges the target as it is now; a file that is there hands its rights on to the draft.
+    bool JudgeTarget(bool& isThere);
+    /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
+    bool Seal();
     bool TakeFreeName();
     /// Notes where the file is now, and syncs its folder.
     bool Stored(const CString& path, const std::string& native);

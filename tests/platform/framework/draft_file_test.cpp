@@ -243,6 +243,30 @@ TEST_F(DraftFiles, WhereNoFileCanBeUnnamedTheDraftIsAHiddenOne)
     EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
 }
 
+TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFile)
+{
+    const auto save = [this](const std::string& name) {
+        return [this, name](int, const std::function<void()>&) {
+            if (!zyr::test::KillAtRename())
+                return std::string("renames cannot be watched");
+            return zyr::WriteWholeFile(PathOf(name), std::vector<std::uint8_t>{'n', 'e', 'w'}) ? "stored"s
+                                                                                               : "not stored"s;
+        };
+    };
+    EXPECT_THAT(RunAtOnce(1, save("new.txt")), ElementsAre("stored")) << "a new file needs no rename";
+    EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
+    EXPECT_EQ(ReadFile(folder / "new.txt"), "new");
+
+    EXPECT_THAT(RunAtOnce(1, save("report.txt")), ElementsAre("failed"));
+    EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
+    std::set<std::string> names = Names();
+    ASSERT_EQ(names.size(), 3);
+    names.erase("new.txt");
+    names.erase("report.txt");
+    EXPECT_THAT(*names.begin(), testing::StartsWith(".report.txt."));
+    EXPECT_EQ(ReadFile(folder / *names.begin()), "new");
+}
+
 TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
 {
     // EIO from a disk that fails, EINVAL from a file system that syncs no folders.
