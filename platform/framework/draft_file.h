@@ -25,9 +25,10 @@ using FreeNames = std::function<CString(int number)>;
 ///
 /// Where the file system allows, the draft has no name until Commit, and a new file is linked straight to its name, so
 /// that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside the target for
-/// the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, the draft
-/// is such a hidden file from the start, which a kill leaves there. After Commit the folder is synced as well, so that
-/// a file reported stored is still there after a power cut.
+/// the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, or cannot
+/// be linked (a sandbox may refuse links), the draft is such a hidden file from the start, which a kill leaves there;
+/// once a link was refused, every later draft of the process starts so. After Commit the folder is synced as well, so
+/// that a file reported stored is still there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
@@ -37,7 +38,9 @@ public:
     explicit DraftFile(const CString& target);
     /// A new file that replaces nothing. Commit gives it the first of the names that no file, link or folder takes at
     /// that moment, in one step: drafts committed at once, in this process or in others, each get a name of their
-    /// own. Refuses an empty first name and a folder that we may not write in.
+    /// own. Refuses an empty first name and a folder that we may not write in. Where the file system can neither rename
+    /// without replacing nor link, the name is claimed with an empty file that the draft then replaces, and a kill in
+    /// that moment leaves the empty file there.
     explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
@@ -63,12 +66,19 @@ public:
 
 private:
     void Open(const std::string& beside, unsigned mode);
+    void OpenNamed(const std::string& beside, unsigned mode);
     bool ReplaceTarget();
     /// Judges the target as it is now; a file that is there hands its rights on to the draft.
     bool JudgeTarget(bool& isThere);
     /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
     bool Seal();
+    /// Gives a draft without a name a hidden one beside `beside`. Where links are refused, what was written moves into
+    /// a named draft instead.
+    bool NameDraft(const std::string& beside);
+    bool MoveIntoNamedDraft(const std::string& beside);
     bool TakeFreeName();
+    /// Gives the draft the name, which must be free: a name that is taken fails with EEXIST, and nothing is replaced.
+    bool ClaimFreeName(const std::string& name);
     /// Notes where the file is now, and syncs its folder.
     bool Stored(const CString& path, const std::string& native);
     void Discard();
