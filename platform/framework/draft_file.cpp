@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -69,34 +71,89 @@ std::string DraftName(const std::string& target)
     return (FolderOf(target) / name).string();
 }
 
+/// Whether a step failed because the file system, or a sandbox around the process, refuses that kind of step whatever
+/// the names: another kind may still do. A security module may answer with EACCES as well as EPERM.
+bool IsRefused(int error)
+{
+    return error == EPERM || error == EACCES || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+/// Set once this process has found that a file without a name cannot be linked, so that later drafts begin named.
+std::atomic<bool> areLinksRefused{false};
+
 /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the folder.
-/// Failures are harmless here: the file is in place already, and some file systems sync no folders.
-void SyncFolder(const std::filesystem::path& folder)
+/// False when the sync fails. A file system that syncs no folders counts as synced, and so does a folder that we may
+/// write in but not read, which cannot be opened for a sync: its entries are left to the system.
+bool SyncFolder(const std::filesystem::path& folder)
 {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
-        return;
-    static_cast<void>(fsync(handle) == 0);
+        return errno == EACCES;
+    const bool isSynced = fsync(handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
     close(handle);
+    return isSynced;
 }
 
-/// Gives a draft of no name, or the named draft at `from`, the new name, which must not be taken: a name that is
-/// fails with EEXIST.
-bool LinkWithoutReplacing(int file, const std::string& from, const std::string& name)
+/// Gives a draft of no name the new name, which must not be taken: a name that is fails with EEXIST.
+bool LinkUnnamed(int file, const std::string& name)
 {
-    if (from.empty()) {
-        // The link through /proc needs no rights; the direct one needs a capability that few processes have.
-        const std::string self = "/proc/self/fd/" + std::to_string(file);
-        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-               (errno != EEXIST && linkat(file, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0);
+    const std::string self = "/proc/self/fd/" + std::to_string(file);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    // The link through /proc needs no rights; the direct one needs a capability that few processes have, and without
+    // it the first answer is the one that tells why.
+    const int error = errno;
+    if (error != EEXIST && linkat(file, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return true;
+    errno = error;
+    return false;
+}
+
+/// Whether the file at the path is the one whose status was taken.
+bool IsSameFile(const std::string& path, const struct stat& status)
+{
+    struct stat now {};
+    return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
+}
+
+/// Claims the free name with an empty file of our own, then renames the draft at `from` over it: only the file that
+/// this step made is ever replaced. A name that is taken fails with EEXIST.
+bool ReplaceOwnPlaceholder(const std::string& from, const std::string& name)
+{
+    const int placeholder = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (placeholder < 0)
+        return false;
+    struct stat made {};
+    fstat(placeholder, &made); // cannot fail for a file that is open
+    close(placeholder);
+    // A process that keeps to these steps never removes a name that it did not claim; this guards against others.
+    if (!IsSameFile(name, made)) {
+        errno = EEXIST;
+        return false;
     }
+    if (rename(from.c_str(), name.c_str()) == 0)
+        return true;
+    const int error = errno;
+    if (IsSameFile(name, made))
+        unlink(name.c_str());
+    errno = error;
+    return false;
+}
+
+/// Gives the named draft at `from` the new name, which must not be taken: a name that is fails with EEXIST. Each step
+/// replaces nothing and is tried where the file system, or a sandbox, refuses the one before.
+bool MoveWithoutReplacing(const std::string& from, const std::string& name)
+{
+    // 1. A rename that must not replace.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    // A file system that cannot rename without replacing may still link. Once linked, the file is in place.
-    if (errno != EINVAL || link(from.c_str(), name.c_str()) != 0)
-        return false;
-    static_cast<void>(unlink(from.c_str()) == 0);
-    return true;
+    // 2. A link, which cannot replace; once it is made, the file is in place and the draft's name goes.
+    if (IsRefused(errno) && link(from.c_str(), name.c_str()) == 0) {
+        static_cast<void>(unlink(from.c_str()) == 0);
+        return true;
+    }
+    // 3. An empty file that claims the name, and a rename over it.
+    return IsRefused(errno) && ReplaceOwnPlaceholder(from, name);
 }
 
 } // namespace
@@ -131,10 +188,17 @@ DraftFile::DraftFile(FreeNames names) : m_freeNames(std::move(names))
 void DraftFile::Open(const std::string& beside, unsigned mode)
 {
     // An unnamed file is linked through /proc, without which it would never get a name. Older kernels and some file
-    // systems make no files without a name.
+    // systems make no files without a name. It is opened for reading too, so that where links are refused, what was
+    // written can still move into a named draft.
     static const bool canLinkUnnamed = access("/proc/self/fd", X_OK) == 0;
-    if (canLinkUnnamed)
-        m_file = open(FolderOf(beside).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (canLinkUnnamed && !areLinksRefused)
+        m_file = open(FolderOf(beside).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (m_file < 0)
+        OpenNamed(beside, mode);
+}
+
+void DraftFile::OpenNamed(const std::string& beside, unsigned mode)
+{
     for (int i = 0; i < kDraftNameTries && m_file < 0 && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
         m_file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -188,10 +252,29 @@ bool DraftFile::Commit()
 
 bool DraftFile::ReplaceTarget()
 {
+    bool isThere = false;
+    if (!JudgeTarget(isThere) || !Seal())
+        return false;
+    // A new file is linked straight to its name, so that not even a kill leaves a draft behind. A file that has
+    // appeared there in the meantime is judged, and replaced, as any other.
+    if (!isThere && m_path.empty()) {
+        if (LinkUnnamed(m_file, m_target))
+            return Stored(m_givenTarget, m_target);
+        if (errno == EEXIST && !(JudgeTarget(isThere) && Seal()))
+            return false;
+    }
+    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
+    if (!NameDraft(m_target) || close(std::exchange(m_file, -1)) != 0 || rename(m_path.c_str(), m_target.c_str()) != 0)
+        return false;
+    m_path.clear();
+    return Stored(m_givenTarget, m_target);
+}
+
+bool DraftFile::JudgeTarget(bool& isThere)
+{
     // The target may have changed since the draft began, and it is judged as it is now: a file that has lost its
     // write bits, or one that has appeared in the meantime, may have to be left alone, and its rights are kept.
     struct stat now {};
-    bool isThere = false;
     if (!MayReplace(m_target, now, isThere))
         return false;
     if (isThere) {
@@ -200,6 +283,11 @@ bool DraftFile::ReplaceTarget()
         m_earlierOwner = now.st_uid;
         m_earlierGroup = now.st_gid;
     }
+    return true;
+}
+
+bool DraftFile::Seal()
+{
     if (m_replacesFile) {
         // Failures are harmless: a file system without owners or rights refuses these, and only the superuser may
         // give a file away.
@@ -207,41 +295,77 @@ bool DraftFile::ReplaceTarget()
             static_cast<void>(fchown(m_file, m_earlierOwner, m_earlierGroup) == 0);
         fchmod(m_file, m_earlierMode);
     }
-    // The contents reach the disk before the name does, so that after a crash the target holds either file whole. A
-    // link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
-    if (fsync(m_file) != 0)
-        return false;
+    // The contents reach the disk before the name does, so that after a crash the target holds either file whole.
+    return fsync(m_file) == 0;
+}
+
+bool DraftFile::NameDraft(const std::string& beside)
+{
     for (int i = 0; i < kDraftNameTries && m_path.empty() && (i == 0 || errno == EEXIST); ++i) {
-        std::string path = DraftName(m_target);
-        if (LinkWithoutReplacing(m_file, {}, path))
+        std::string path = DraftName(beside);
+        if (LinkUnnamed(m_file, path))
             m_path = std::move(path);
     }
-    if (m_path.empty() || close(std::exchange(m_file, -1)) != 0 || rename(m_path.c_str(), m_target.c_str()) != 0)
+    if (!m_path.empty())
+        return true;
+    if (!IsRefused(errno))
         return false;
-    m_path.clear();
-    SyncFolder(FolderOf(m_target));
-    m_storedPath = m_givenTarget;
-    return true;
+    areLinksRefused = true;
+    return MoveIntoNamedDraft(beside);
+}
+
+bool DraftFile::MoveIntoNamedDraft(const std::string& beside)
+{
+    const int unnamed = std::exchange(m_file, -1);
+    struct stat status {};
+    if (fstat(unnamed, &status) == 0)
+        OpenNamed(beside, status.st_mode & ACCESSPERMS);
+    std::string bytes(kBufferSize, '\0');
+    bool isCopied = IsOpen();
+    for (off_t at = 0; isCopied;) {
+        const ssize_t got = pread(unnamed, bytes.data(), bytes.size(), at);
+        if (got == 0)
+            break;
+        isCopied = got > 0 ? Write(std::string_view(bytes.data(), static_cast<std::size_t>(got))) : errno == EINTR;
+        at += std::max<ssize_t>(got, 0);
+    }
+    close(unnamed);
+    return isCopied && Flush() && Seal();
 }
 
 bool DraftFile::TakeFreeName()
 {
-    if (fsync(m_file) != 0)
+    if (!Seal())
         return false;
     for (int number = 0;; ++number) {
         const CString name = m_freeNames(number);
         const std::string native = NativePath(name);
         if (native.empty())
             return false;
-        if (LinkWithoutReplacing(m_file, m_path, native)) {
+        if (ClaimFreeName(native)) {
             m_path.clear();
-            SyncFolder(FolderOf(native));
-            m_storedPath = name;
-            return true;
+            return Stored(name, native);
         }
         if (errno != EEXIST)
             return false;
     }
+}
+
+bool DraftFile::ClaimFreeName(const std::string& name)
+{
+    if (m_path.empty()) {
+        if (LinkUnnamed(m_file, name))
+            return true;
+        if (errno == EEXIST || !NameDraft(name))
+            return false;
+    }
+    return MoveWithoutReplacing(m_path, name);
+}
+
+bool DraftFile::Stored(const CString& path, const std::string& native)
+{
+    m_storedPath = path;
+    return SyncFolder(FolderOf(native));
 }
 
 void DraftFile::Discard()

@@ -23,9 +23,12 @@ using FreeNames = std::function<CString(int number)>;
 /// written. Until then, and for good when anything fails, an earlier file at the target stays as it was; a draft that
 /// is not committed is removed. A replaced file hands its access rights on to the new one.
 ///
-/// Where the file system allows, the draft has no name until Commit, so that a process killed while writing leaves
-/// nothing behind; elsewhere it is a hidden file beside the target, which such a kill leaves there. After Commit the
-/// folder is synced as well, so that a file reported stored is still there after a power cut.
+/// Where the file system allows, the draft has no name until Commit, and a new file is linked straight to its name, so
+/// that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside the target for
+/// the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, or cannot
+/// be linked (a sandbox may refuse links), the draft is such a hidden file from the start, which a kill leaves there;
+/// once a link was refused, every later draft of the process starts so. After Commit the folder is synced as well, so
+/// that a file reported stored is still there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
@@ -35,7 +38,9 @@ public:
     explicit DraftFile(const CString& target);
     /// A new file that replaces nothing. Commit gives it the first of the names that no file, link or folder takes at
     /// that moment, in one step: drafts committed at once, in this process or in others, each get a name of their
-    /// own. Refuses an empty first name and a folder that we may not write in.
+    /// own. Refuses an empty first name and a folder that we may not write in. Where the file system can neither rename
+    /// without replacing nor link, the name is claimed with an empty file that the draft then replaces, and a kill in
+    /// that moment leaves the empty file there.
     explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
@@ -51,15 +56,31 @@ public:
     bool Flush();
     /// Puts the file in the target's place, or under the first free name. False when it is not whole, or cannot be put
     /// there, or the target as it is now is one that CanReplaceFile refuses, or every name is taken; the draft is then
-    /// removed. Either way the draft is finished, and the calls above fail from now on.
+    /// removed. False as well when the folder cannot be synced after (a disk that fails): the file is then in its place
+    /// already, at StoredPath, and only the folder's entry may not outlast a power cut, which could bring back the
+    /// earlier file or no file. A file system that syncs no folders, and a folder that we may write in but not read,
+    /// count as synced. Either way the draft is finished, and the calls above fail from now on.
     bool Commit();
     /// The path at which Commit put the file (the target as it was given, or the name taken); empty before.
     const CString& StoredPath() const { return m_storedPath; }
 
 private:
     void Open(const std::string& beside, unsigned mode);
+    void OpenNamed(const std::string& beside, unsigned mode);
     bool ReplaceTarget();
+    /// Judges the target as it is now; a file that is there hands its rights on to the draft.
+    bool JudgeTarget(bool& isThere);
+    /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
+    bool Seal();
+    /// Gives a draft without a name a hidden one beside `beside`. Where links are refused, what was written moves into
+    /// a named draft instead.
+    bool NameDraft(const std::string& beside);
+    bool MoveIntoNamedDraft(const std::string& beside);
     bool TakeFreeName();
+    /// Gives the draft the name, which must be free: a name that is taken fails with EEXIST, and nothing is replaced.
+    bool ClaimFreeName(const std::string& name);
+    /// Notes where the file is now, and syncs its folder.
+    bool Stored(const CString& path, const std::string& native);
     void Discard();
 
     CString m_givenTarget;

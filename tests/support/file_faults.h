@@ -1,5 +1,5 @@
 // Faults of files and paths that tests bring about: a full disk, a read-only file, a name with a NUL in it, a file
-// system without unnamed files.
+// system or a sandbox that refuses some steps, a kill in the middle of a save, a folder that cannot be synced.
 
 #pragma once
 
@@ -28,9 +28,24 @@ private:
     void (*m_formerHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-/// From now on, as on older kernels and some file systems, no file can be made without a name. It cannot be undone:
-/// for a child process only (see RunAtOnce). False when the system does not let us refuse them.
-bool RefuseUnnamedFiles();
+/// Steps that some file systems and sandboxes refuse, to be refused together as one set of bits.
+inline constexpr unsigned kUnnamedFiles = 1U << 0; ///< a file without a name (EOPNOTSUPP), as on older kernels
+inline constexpr unsigned kLinks = 1U << 1;        ///< a hard link (EPERM), as in a sandbox or by a security module
+inline constexpr unsigned kRenamesWithoutReplacing = 1U << 2; ///< a rename that must not replace a file (EINVAL)
+/// A FAT file system mounted through FUSE refuses all three.
+inline constexpr unsigned kAsFatThroughFuse = kUnnamedFiles | kLinks | kRenamesWithoutReplacing;
+
+/// From now on, the steps fail as they do there. It cannot be undone: for a child process only (see RunAtOnce). False
+/// when the system does not let us refuse them.
+bool Refuse(unsigned steps);
+
+/// From now on, the process is killed the moment it renames a file. For a child process only.
+bool KillAtRename();
+
+/// From now on, every sync of a folder fails with the error: EIO as on a disk that fails, EINVAL as on a file system
+/// that syncs no folders. Files are synced as before. For a child process only. False when the system does not let
+/// us watch the syncs.
+bool FailFolderSyncs(int error);
 
 /// No write bit for anyone.
 inline constexpr auto kReadOnly =

@@ -203,44 +203,111 @@ TEST_F(DraftFiles, ANewFileTakesTheFirstFreeNameAndReplacesNothing)
 
 TEST_F(DraftFiles, DraftsCommittedAtOnceEachTakeANameOfTheirOwn)
 {
+    constexpr int kCount = 4;
     std::ofstream(folder / "new.txt") << "earlier";
-    const auto save = [this](int index, const std::function<void()>& meet) {
-        zyr::DraftFile file(NewNames(10));
-        const bool isWritten = file.Write("from " + std::to_string(index)) && file.Flush();
-        meet(); // both have chosen their names by now, if they choose before they are done
-        return isWritten && file.Commit() ? zyr::ToUtf8(file.StoredPath()) : "failed";
-    };
-    const std::vector<std::string> paths = RunAtOnce(2, save);
-    ASSERT_NE(paths[0], paths[1]);
-    for (int index = 0; index < 2; ++index)
-        EXPECT_EQ(ReadFile(paths[index]), "from " + std::to_string(index)) << paths[index];
-    EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier");
-    EXPECT_THAT(Names(), ElementsAre("new(1).txt", "new(2).txt", "new.txt", "report.txt"));
+    // Where a file system refuses the steps that claim a name in one move, the fallback must not replace either.
+    for (const unsigned refused : {0U, zyr::test::kUnnamedFiles, zyr::test::kLinks, zyr::test::kAsFatThroughFuse}) {
+        const auto save = [this, refused](int index, const std::function<void()>& meet) {
+            if (refused != 0 && !zyr::test::Refuse(refused))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file(NewNames(10));
+            const bool isWritten = file.Write("from " + std::to_string(index)) && file.Flush();
+            meet(); // all have chosen their names by now, if they choose before they are done
+            return isWritten && file.Commit() ? zyr::ToUtf8(file.StoredPath()) : "failed";
+        };
+        const std::vector<std::string> paths = RunAtOnce(kCount, save);
+        EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), kCount) << refused;
+        for (int index = 0; index < kCount; ++index)
+            EXPECT_EQ(ReadFile(paths[index]), "from " + std::to_string(index)) << refused << ": " << paths[index];
+        EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier") << refused;
+        EXPECT_THAT(Names(),
+                    ElementsAre("new(1).txt", "new(2).txt", "new(3).txt", "new(4).txt", "new.txt", "report.txt"))
+            << refused;
+        for (int number = 1; number <= kCount; ++number)
+            fs::remove(folder / ("new(" + std::to_string(number) + ").txt"));
+    }
 }
 
-TEST_F(DraftFiles, WhereNoFileCanBeUnnamedTheDraftIsAHiddenOne)
+TEST_F(DraftFiles, WhereStepsAreRefusedTheDraftIsAHiddenOne)
 {
-    const auto save = [this](int, const std::function<void()>&) {
-        if (!zyr::test::RefuseUnnamedFiles())
-            return std::string("unnamed files cannot be refused");
-        std::string seen;
-        {
+    constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(folder / "report.txt", kShared);
+    std::ofstream(folder / "new.txt") << "earlier";
+    for (const unsigned refused : {zyr::test::kUnnamedFiles, zyr::test::kLinks, zyr::test::kAsFatThroughFuse}) {
+        const auto save = [this, refused](int, const std::function<void()>&) {
+            if (!zyr::test::Refuse(refused))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile replacing(PathOf("report.txt"));
+            zyr::DraftFile fresh(NewNames(2));
+            const bool isStored = replacing.Write("new"sv) && replacing.Commit() && fresh.Write("fresh"sv) &&
+                                  fresh.Commit() &&
+                                  zyr::WriteWholeFile(PathOf("target.txt"), std::vector<std::uint8_t>{'t'});
+            std::string seen =
+                isStored ? "stored at " + fs::path(zyr::ToUtf8(fresh.StoredPath())).filename().string() : "not stored";
+            // Once a link was refused, a draft has a name from the start, which a kill would leave.
             zyr::DraftFile dropped(PathOf("report.txt"));
             if (dropped.Write("dropped"sv) && dropped.Flush())
-                seen += std::to_string(Names().size()) + " names while written, ";
-        }
-        seen += std::to_string(Names().size()) + " once dropped";
-        zyr::DraftFile replacing(PathOf("report.txt"));
-        zyr::DraftFile fresh(NewNames(2));
-        if (replacing.Write("new"sv) && replacing.Commit() && fresh.Write("fresh"sv) && fresh.Commit())
-            seen += ", then " + zyr::ToUtf8(fresh.StoredPath());
-        return seen;
+                seen += ", " + std::to_string(Names().size()) + " names while written";
+            return seen;
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre("stored at new(1).txt, 5 names while written")) << refused;
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << refused;
+        EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kShared) << refused;
+        EXPECT_EQ(ReadFile(folder / "new(1).txt"), "fresh") << refused;
+        EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier") << refused;
+        EXPECT_EQ(ReadFile(folder / "target.txt"), "t") << refused;
+        EXPECT_THAT(Names(), ElementsAre("new(1).txt", "new.txt", "report.txt", "target.txt")) << refused;
+        fs::remove(folder / "new(1).txt");
+        fs::remove(folder / "target.txt");
+    }
+}
+
+TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFile)
+{
+    const auto save = [this](const std::string& name) {
+        return [this, name](int, const std::function<void()>&) {
+            if (!zyr::test::KillAtRename())
+                return std::string("renames cannot be watched");
+            return zyr::WriteWholeFile(PathOf(name), std::vector<std::uint8_t>{'n', 'e', 'w'}) ? "stored"s
+                                                                                               : "not stored"s;
+        };
     };
-    EXPECT_THAT(RunAtOnce(1, save),
-                ElementsAre("2 names while written, 1 once dropped, then " + (folder / "new.txt").string()));
-    EXPECT_EQ(ReadFile(folder / "report.txt"), "new");
-    EXPECT_EQ(ReadFile(folder / "new.txt"), "fresh");
+    EXPECT_THAT(RunAtOnce(1, save("new.txt")), ElementsAre("stored")) << "a new file needs no rename";
     EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
+    EXPECT_EQ(ReadFile(folder / "new.txt"), "new");
+
+    EXPECT_THAT(RunAtOnce(1, save("report.txt")), ElementsAre("failed"));
+    EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
+    std::set<std::string> names = Names();
+    ASSERT_EQ(names.size(), 3);
+    names.erase("new.txt");
+    names.erase("report.txt");
+    EXPECT_THAT(*names.begin(), testing::StartsWith(".report.txt."));
+    EXPECT_EQ(ReadFile(folder / *names.begin()), "new");
+}
+
+TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
+{
+    // EIO from a disk that fails, EINVAL from a file system that syncs no folders.
+    for (const auto& [error, expected] :
+         {std::pair{EIO, "false, false at new.txt"}, {EINVAL, "true, true at new.txt"}}) {
+        const auto save = [this, error](int, const std::function<void()>&) {
+            if (!zyr::test::FailFolderSyncs(error))
+                return std::string("syncs cannot be watched");
+            const bool isReplaced = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+            zyr::DraftFile fresh(NewNames(2));
+            const bool isStored = fresh.Write("fresh"sv) && fresh.Commit();
+            return std::string(isReplaced ? "true" : "false") + ", " + (isStored ? "true" : "false") + " at " +
+                   fs::path(zyr::ToUtf8(fresh.StoredPath())).filename().string();
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(expected)) << error;
+        // Either way, the files are in place: only their names may not outlast a power cut.
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << error;
+        EXPECT_EQ(ReadFile(folder / "new.txt"), "fresh") << error;
+        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt")) << error;
+        fs::remove(folder / "new.txt");
+        std::ofstream(folder / "report.txt") << "earlier";
+    }
 }
 
 TEST_F(DraftFiles, APathWithANulNamesNoFile)
