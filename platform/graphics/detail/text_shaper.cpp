@@ -18,6 +18,10 @@ constexpr double kEmPixels = 1024;
 constexpr double kEm = kEmPixels * PANGO_SCALE;
 constexpr std::size_t kMaxCachedFaces = 64;
 constexpr std::size_t kMaxCachedTexts = 4096;
+// A host may be left open all day, measuring ever new texts, and a shaped text of 100,000 characters holds some 6 MB.
+// The texts that a thread keeps, in all its faces, hold at most this many bytes, or only the latest when it alone
+// holds more.
+constexpr std::size_t kMaxCachedTextBytes = std::size_t{32} << 20;
 // Pango orders the runs of a line in a time that grows with the square of their count, which a long text of mixed
 // directions and fonts makes large. Such a text is laid out in pieces of at most this many characters, each a line
 // of its own; without kerning and ligatures their widths add up to that of the whole.
@@ -142,6 +146,18 @@ void AppendRun(ShapedText& shaped, const PangoGlyphItem& item, const std::string
     }
 }
 
+/// What an entry of the cache holds: the text, its advances and glyphs, and the block of each run's face.
+std::size_t EntryBytes(const CString& text, const ShapedText& shaped)
+{
+    constexpr std::size_t kSharedBlock = 32;
+    std::size_t bytes = sizeof(std::pair<const CString, ShapedText>) + (text.GetLength() + 1) * sizeof(wchar_t) +
+                        shaped.advances.capacity() * sizeof(double) +
+                        shaped.runs.capacity() * (sizeof(GlyphRun) + kSharedBlock);
+    for (const GlyphRun& run : shaped.runs)
+        bytes += run.glyphs.capacity() * sizeof(cairo_glyph_t);
+    return bytes;
+}
+
 /// One face in one style, with the texts that were shaped in it.
 class Face {
 public:
@@ -158,19 +174,27 @@ public:
             m_metrics = {-cell.y / kEm, cell.height / kEm, letterWidth};
     }
 
-    const ShapedText& Shape(const CString& text)
+    const ShapedText* Find(const CString& text) const
     {
-        if (const auto found = m_texts.find(text); found != m_texts.end())
-            return found->second;
-        if (m_texts.size() >= kMaxCachedTexts)
-            m_texts.clear();
-        return m_texts.emplace(text, ShapeAfresh(text)).first->second;
+        const auto found = m_texts.find(text);
+        return found == m_texts.end() ? nullptr : &found->second;
     }
 
-private:
-    struct Hash {
-        std::size_t operator()(const CString& text) const { return std::hash<std::wstring_view>()(text.View()); }
-    };
+    const ShapedText& Keep(const CString& text, ShapedText shaped, std::size_t bytes)
+    {
+        if (m_texts.size() >= kMaxCachedTexts)
+            Forget();
+        m_heldBytes += bytes;
+        return m_texts.emplace(text, std::move(shaped)).first->second;
+    }
+
+    void Forget()
+    {
+        m_texts.clear();
+        m_heldBytes = 0;
+    }
+
+    std::size_t HeldBytes() const { return m_heldBytes; }
 
     ShapedText ShapeAfresh(const CString& text)
     {
@@ -182,6 +206,11 @@ private:
         }
         return shaped;
     }
+
+private:
+    struct Hash {
+        std::size_t operator()(const CString& text) const { return std::hash<std::wstring_view>()(text.View()); }
+    };
 
     /// Lays out the piece that begins at the character `first`, after the pieces before it.
     void AppendPiece(ShapedText& shaped, std::wstring_view piece, std::size_t first)
@@ -196,10 +225,36 @@ private:
     Owned<PangoLayout> m_layout;
     FaceMetrics m_metrics{0.8, 1, 0.5}; ///< these stay on a machine without fonts
     std::unordered_map<CString, ShapedText, Hash> m_texts;
+    std::size_t m_heldBytes = 0;
 };
 
 class FaceCache {
 public:
+    /// When the budget is spent, the texts of every face are forgotten at once: a lookup stays one search of a map, and
+    /// what a drawing measures again is soon shaped again.
+    const ShapedText& Shape(const LOGFONT& font, const CString& text)
+    {
+        Face& face = Find(font);
+        if (const ShapedText* found = face.Find(text))
+            return *found;
+        ShapedText shaped = face.ShapeAfresh(text);
+        const std::size_t bytes = EntryBytes(text, shaped);
+        if (HeldBytes() + bytes > kMaxCachedTextBytes) {
+            for (auto& [key, each] : m_faces)
+                each.Forget();
+        }
+        return face.Keep(text, std::move(shaped), bytes);
+    }
+
+private:
+    std::size_t HeldBytes() const
+    {
+        std::size_t bytes = 0;
+        for (const auto& [key, face] : m_faces)
+            bytes += face.HeldBytes();
+        return bytes;
+    }
+
     Face& Find(const LOGFONT& font)
     {
         const bool bold = IsBold(font);
@@ -210,7 +265,6 @@ public:
         return m_faces.try_emplace({font.lfFaceName, bold, font.lfItalic}, m_context.get(), font).first->second;
     }
 
-private:
     Owned<PangoContext> m_context = CreateUnhintedContext();
     std::map<std::tuple<CString, bool, bool>, Face, std::less<>> m_faces;
 };
@@ -237,7 +291,7 @@ bool IsBold(const LOGFONT& font)
 const ShapedText& Shape(const LOGFONT& font, const CString& text)
 {
     thread_local FaceCache cache;
-    return cache.Find(font).Shape(text);
+    return cache.Shape(font, text);
 }
 
 } // namespace zyr::detail

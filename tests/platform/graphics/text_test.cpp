@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <string>
 
 using namespace zyr;
 
@@ -126,6 +129,28 @@ TEST(Text, BrokenTextIsMeasuredLikeAnyOther)
 {
     const std::wstring broken{L'a', wchar_t(0xD800), L'\0', L'\n', wchar_t(-1), wchar_t(0x7FFFFFFF), L'\u05D0', L'b'};
     EXPECT_GT(Extent({.lfHeight = 20}, broken).cx, Extent({.lfHeight = 20}, L"a  b").cx);
+}
+
+TEST(Text, TheMeasuredTextsThatAThreadKeepsStayWithinTheirBudget)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's heap is not the one that mallinfo2 reports";
+#endif
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    CDC screen;
+    screen.SelectObject(CFont({.lfHeight = 20}));
+    const double before = heapBytes();
+    // Each note holds about 2.8 MB once shaped, 67 MB in all; the thread keeps at most 32 MB of measured texts.
+    for (int round = 0; round < 24; ++round) {
+        std::wstring note = std::to_wstring(round);
+        while (note.size() < 20'000)
+            note += L" ab אב 철근";
+        screen.GetTextExtentPoint32W(note);
+    }
+    EXPECT_LT(heapBytes() - before, 36 << 20);
 }
 
 } // namespace
