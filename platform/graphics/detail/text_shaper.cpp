@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -22,10 +23,10 @@ constexpr std::size_t kMaxCachedTexts = 4096;
 // The texts that a thread keeps, in all its faces, hold at most this many bytes, or only the latest when it alone
 // holds more.
 constexpr std::size_t kMaxCachedTextBytes = std::size_t{32} << 20;
-// Pango orders the runs of a line in a time that grows with the square of their count, which a long text of mixed
-// directions and fonts makes large. Such a text is laid out in pieces of at most this many characters, each a line
-// of its own; without kerning and ligatures their widths add up to that of the whole.
-constexpr std::size_t kLongestPiece = 4096;
+// Pango's layout orders the runs of a line in a time that grows with the square of their count, which a long text of
+// mixed directions and fonts makes large. A longer text is itemized and shaped as the layout does it, and its runs are
+// put in visual order here, in a time that grows with their count.
+constexpr std::size_t kLongestLaidOutText = 4096;
 
 struct Substitute {
     LPCWSTR face;
@@ -46,6 +47,7 @@ struct Releaser {
 template <class Object, auto release = g_object_unref>
 using Owned = std::unique_ptr<Object, Releaser<release>>;
 using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
+using AttributeList = Owned<PangoAttrList, pango_attr_list_unref>;
 
 std::string FamilyList(const CString& face)
 {
@@ -76,16 +78,29 @@ Owned<PangoContext> CreateUnhintedContext()
     return context;
 }
 
-/// Without kerning and ligatures, the width of a text is the sum of the widths of its pieces.
+/// Without kerning and ligatures, the width of a text is the sum of the widths of its parts.
+AttributeList FontFeatures()
+{
+    AttributeList attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("kern=0,liga=0,clig=0,calt=0"));
+    return attributes;
+}
+
 Owned<PangoLayout> CreateLayout(PangoContext* context, const PangoFontDescription* description)
 {
     Owned<PangoLayout> layout(pango_layout_new(context));
-    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("kern=0,liga=0,clig=0,calt=0"));
-    pango_layout_set_attributes(layout.get(), attributes.get());
+    pango_layout_set_attributes(layout.get(), FontFeatures().get());
     pango_layout_set_font_description(layout.get(), description);
     pango_layout_set_single_paragraph_mode(layout.get(), true);
     return layout;
+}
+
+/// What a layout of the face applies to its text, for itemizing without one.
+AttributeList ItemAttributes(const PangoFontDescription* description)
+{
+    AttributeList attributes = FontFeatures();
+    pango_attr_list_insert_before(attributes.get(), pango_attr_font_desc_new(description));
+    return attributes;
 }
 
 /// Control characters become blanks.
@@ -97,14 +112,58 @@ std::wstring Printable(const CString& text)
     return printable;
 }
 
-/// Where the piece of a long text that begins at `start` ends: after its last blank, or at its longest.
-std::size_t PieceEnd(std::wstring_view text, std::size_t start)
+/// An item of a paragraph with its glyphs.
+struct ShapedItem {
+    Owned<PangoItem, pango_item_free> item;
+    Owned<PangoGlyphString, pango_glyph_string_free> glyphs;
+};
+
+/// The direction that a layout gives a paragraph: that of its first strong character, else the context's.
+PangoDirection BaseDirection(PangoContext* context, const std::string& utf8)
 {
-    const std::size_t end = std::min(start + kLongestPiece, text.size());
-    if (end == text.size())
-        return end;
-    const std::size_t blank = text.substr(start, end - start).rfind(L' ');
-    return blank == std::wstring_view::npos ? end : start + blank + 1;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    const PangoDirection found = pango_find_base_dir(utf8.c_str(), static_cast<int>(utf8.size()));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    return found == PANGO_DIRECTION_NEUTRAL ? pango_context_get_base_dir(context) : found;
+}
+
+/// From the highest embedding level down to the lowest odd one, each stretch of items at that level or above is
+/// reversed, which puts the items of a line from logical into visual order.
+void OrderVisually(std::vector<ShapedItem>& items)
+{
+    const auto levels =
+        items | std::views::transform([](const ShapedItem& shaped) { return shaped.item->analysis.level; });
+    const auto [lowest, highest] = std::ranges::minmax(levels);
+    for (int level = highest; level >= (lowest | 1); --level) {
+        const auto below = [level](const ShapedItem& shaped) { return shaped.item->analysis.level < level; };
+        for (auto start = items.begin(); start != items.end();) {
+            start = std::find_if_not(start, items.end(), below);
+            const auto end = std::find_if(start, items.end(), below);
+            std::reverse(start, end);
+            start = end;
+        }
+    }
+}
+
+/// The items of a paragraph in visual order, each shaped with the whole paragraph around it, so that letters join
+/// across the edges of items as in a layout.
+std::vector<ShapedItem> ShapeParagraph(PangoContext* context, PangoAttrList* attributes, const std::string& utf8)
+{
+    const auto length = static_cast<int>(utf8.size());
+    GList* const list = pango_itemize_with_base_dir(context, BaseDirection(context, utf8), utf8.c_str(), 0, length,
+                                                    attributes, nullptr);
+    std::vector<ShapedItem> items;
+    items.reserve(g_list_length(list));
+    for (const GList* item = list; item; item = item->next)
+        items.push_back({Owned<PangoItem, pango_item_free>(static_cast<PangoItem*>(item->data)),
+                         Owned<PangoGlyphString, pango_glyph_string_free>(pango_glyph_string_new())});
+    g_list_free(list);
+
+    for (ShapedItem& shaped : items)
+        pango_shape_item(shaped.item.get(), utf8.c_str(), length, nullptr, shaped.glyphs.get(), PANGO_SHAPE_NONE);
+    if (!items.empty())
+        OrderVisually(items);
+    return items;
 }
 
 GlyphRun EmptyRun(cairo_scaled_font_t* font)
@@ -123,22 +182,23 @@ struct Cluster {
 };
 
 /// `cluster` moves from run to run, so that each character is counted once, not again from the start of each run.
-void AppendRun(ShapedText& shaped, const PangoGlyphItem& item, const std::string& utf8, Cluster& cluster)
+void AppendRun(ShapedText& shaped, const PangoItem& item, const PangoGlyphString& glyphs, const std::string& utf8,
+               Cluster& cluster)
 {
-    PangoFont* const font = item.item->analysis.font;
+    PangoFont* const font = item.analysis.font;
     cairo_scaled_font_t* const scaledFont = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
     if (!scaledFont)
         return;
 
     GlyphRun& run = shaped.runs.emplace_back(EmptyRun(scaledFont));
-    for (int i = 0; i < item.glyphs->num_glyphs; ++i) {
-        const auto& [glyph, geometry, attributes] = item.glyphs->glyphs[i];
+    for (int i = 0; i < glyphs.num_glyphs; ++i) {
+        const auto& [glyph, geometry, attributes] = glyphs.glyphs[i];
         if (glyph != PANGO_GLYPH_EMPTY) {
             const PangoGlyph index = glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : glyph;
             run.glyphs.push_back({index, shaped.width + geometry.x_offset / kEm, geometry.y_offset / kEm});
         }
         // Right-to-left runs list their clusters backwards; the offset is then negative.
-        const char* const next = utf8.c_str() + item.item->offset + item.glyphs->log_clusters[i];
+        const char* const next = utf8.c_str() + item.offset + glyphs.log_clusters[i];
         cluster.character += g_utf8_pointer_to_offset(cluster.start, next);
         cluster.start = next;
         shaped.advances.at(cluster.character) += geometry.width / kEm;
@@ -165,6 +225,7 @@ public:
     {
         const FontDescription description = Describe(font);
         m_layout = CreateLayout(context, description.get());
+        m_itemAttributes = ItemAttributes(description.get());
 
         const CString letters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
         const double letterWidth = ShapeAfresh(letters).width / letters.GetLength();
@@ -198,11 +259,19 @@ public:
 
     ShapedText ShapeAfresh(const CString& text)
     {
-        const std::wstring printable = Printable(text);
+        const std::string utf8 = ToUtf8(CString(Printable(text)));
         ShapedText shaped{.metrics = m_metrics, .advances = std::vector<double>(text.GetLength())};
-        for (std::size_t start = 0, end = 0; start < printable.size(); start = end) {
-            end = PieceEnd(printable, start);
-            AppendPiece(shaped, std::wstring_view(printable).substr(start, end - start), start);
+        Cluster cluster{utf8.c_str()};
+        if (static_cast<std::size_t>(text.GetLength()) <= kLongestLaidOutText) {
+            pango_layout_set_text(m_layout.get(), utf8.c_str(), -1);
+            for (const GSList* run = pango_layout_get_line_readonly(m_layout.get(), 0)->runs; run; run = run->next) {
+                const auto* const laidOut = static_cast<const PangoGlyphItem*>(run->data);
+                AppendRun(shaped, *laidOut->item, *laidOut->glyphs, utf8, cluster);
+            }
+        } else {
+            const auto context = pango_layout_get_context(m_layout.get());
+            for (const ShapedItem& run : ShapeParagraph(context, m_itemAttributes.get(), utf8))
+                AppendRun(shaped, *run.item, *run.glyphs, utf8, cluster);
         }
         return shaped;
     }
@@ -212,17 +281,8 @@ private:
         std::size_t operator()(const CString& text) const { return std::hash<std::wstring_view>()(text.View()); }
     };
 
-    /// Lays out the piece that begins at the character `first`, after the pieces before it.
-    void AppendPiece(ShapedText& shaped, std::wstring_view piece, std::size_t first)
-    {
-        const std::string utf8 = ToUtf8(CString(piece));
-        pango_layout_set_text(m_layout.get(), utf8.c_str(), -1);
-        Cluster cluster{utf8.c_str(), static_cast<long>(first)};
-        for (const GSList* run = pango_layout_get_line_readonly(m_layout.get(), 0)->runs; run; run = run->next)
-            AppendRun(shaped, *static_cast<const PangoGlyphItem*>(run->data), utf8, cluster);
-    }
-
     Owned<PangoLayout> m_layout;
+    AttributeList m_itemAttributes;
     FaceMetrics m_metrics{0.8, 1, 0.5}; ///< these stay on a machine without fonts
     std::unordered_map<CString, ShapedText, Hash> m_texts;
     std::size_t m_heldBytes = 0;

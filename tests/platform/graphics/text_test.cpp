@@ -131,6 +131,59 @@ TEST(Text, BrokenTextIsMeasuredLikeAnyOther)
     EXPECT_GT(Extent({.lfHeight = 20}, broken).cx, Extent({.lfHeight = 20}, L"a  b").cx);
 }
 
+/// A text far longer than a line that a layout orders at once, and its short form, laid out at once: a head, a middle
+/// said that many times over, and a tail.
+struct LongText {
+    CString head, middle, tail;
+    int shortTimes, longTimes;
+
+    CString Text(int times) const
+    {
+        std::wstring text(head.View());
+        for (int i = 0; i < times; ++i)
+            text += middle.View();
+        return text += tail.View();
+    }
+};
+
+// Read from the right; a word of joined letters where the text grows long; a word that turns the direction there.
+const LongText kLongTexts[] = {
+    {L"שלום", L" ", L"עולם", 3'000, 5'000},
+    {L"", L"a", L"مرحبا", 100, 4'095},
+    {L"", L"ab ", L"אב cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd", 100, 1'365},
+    {L"", L"שלום ab ", L"", 100, 1'000},
+};
+
+TEST(Text, ALongTextMeasuresAsItsShortForm)
+{
+    const LOGFONT font{.lfHeight = -2048}; // a unit of the font's own, so that every advance is whole
+    for (const LongText& text : kLongTexts) {
+        const auto width = [&](int times) { return Extent(font, text.Text(times)).cx; };
+        const int middleWidth = width(text.shortTimes + 1) - width(text.shortTimes);
+        EXPECT_EQ(width(text.longTimes), width(text.shortTimes) + (text.longTimes - text.shortTimes) * middleWidth)
+            << text.middle;
+    }
+}
+
+TEST(Text, ALongTextIsDrawnAsItsShortFormAtEitherEnd)
+{
+    const LOGFONT font{.lfHeight = -20};
+    for (const LongText& text : kLongTexts) {
+        for (const UINT end : {TA_LEFT, TA_RIGHT}) {
+            // Each end in a window of its own, since the whole is far wider than a bitmap may be.
+            BitmapDC drawn(600, 30);
+            BitmapDC expected(600, 30);
+            for (BitmapDC* dc : {&drawn, &expected}) {
+                dc->SelectObject(CFont(font));
+                dc->SetTextAlign(end);
+            }
+            drawn.TextOutW(end == TA_LEFT ? 10 : 590, 4, text.Text(text.longTimes));
+            expected.TextOutW(end == TA_LEFT ? 10 : 590, 4, text.Text(text.shortTimes));
+            EXPECT_EQ(test::CountStrayPixels(drawn.Bitmap(), expected.Bitmap()), 0) << text.middle << ' ' << end;
+        }
+    }
+}
+
 TEST(Text, TheMeasuredTextsThatAThreadKeepsStayWithinTheirBudget)
 {
 #if defined(__SANITIZE_ADDRESS__)
