@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace zyr::detail {
 namespace {
@@ -118,6 +119,12 @@ struct ShapedItem {
     Owned<PangoGlyphString, pango_glyph_string_free> glyphs;
 };
 
+/// Frees a list of items with the items that are still in it.
+void FreeItems(GList* list)
+{
+    g_list_free_full(list, [](gpointer item) { pango_item_free(static_cast<PangoItem*>(item)); });
+}
+
 /// The direction that a layout gives a paragraph: that of its first strong character, else the context's.
 PangoDirection BaseDirection(PangoContext* context, const std::string& utf8)
 {
@@ -150,14 +157,13 @@ void OrderVisually(std::vector<ShapedItem>& items)
 std::vector<ShapedItem> ShapeParagraph(PangoContext* context, PangoAttrList* attributes, const std::string& utf8)
 {
     const auto length = static_cast<int>(utf8.size());
-    GList* const list = pango_itemize_with_base_dir(context, BaseDirection(context, utf8), utf8.c_str(), 0, length,
-                                                    attributes, nullptr);
+    const Owned<GList, FreeItems> list(pango_itemize_with_base_dir(context, BaseDirection(context, utf8), utf8.c_str(),
+                                                                   0, length, attributes, nullptr));
     std::vector<ShapedItem> items;
-    items.reserve(g_list_length(list));
-    for (const GList* item = list; item; item = item->next)
-        items.push_back({Owned<PangoItem, pango_item_free>(static_cast<PangoItem*>(item->data)),
+    items.reserve(g_list_length(list.get()));
+    for (GList* item = list.get(); item; item = item->next)
+        items.push_back({Owned<PangoItem, pango_item_free>(static_cast<PangoItem*>(std::exchange(item->data, nullptr))),
                          Owned<PangoGlyphString, pango_glyph_string_free>(pango_glyph_string_new())});
-    g_list_free(list);
 
     for (ShapedItem& shaped : items)
         pango_shape_item(shaped.item.get(), utf8.c_str(), length, nullptr, shaped.glyphs.get(), PANGO_SHAPE_NONE);
