@@ -36,7 +36,7 @@ CString Alteration::LongText()
 
 CString Alteration::NoteText()
 {
-    return Repeated(L"Wall W12-3 철근 D25@200 ", 100'000);
+    return Repeated(L"Wall W12-3 철근 D25@200 קיר جدار ", 100'000);
 }
 
 CString Alteration::OddText()

@@ -62,7 +62,8 @@ public:
     static CString LongText();
     /// The text of the change "made odd".
     static CString OddText();
-    /// The text of a long note: Latin and Korean words in turn, so that its glyphs come from two faces in many runs.
+    /// The text of a long note: Latin, Korean, Hebrew and Arabic words in turn, so that its glyphs come from several
+    /// faces in many runs of both directions.
     static CString NoteText();
 
 private:

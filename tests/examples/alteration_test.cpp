@@ -164,6 +164,7 @@ TEST(Alteration, MakesTheChosenTextALongNote)
         EXPECT_EQ(record.height, 3.2);
     }
     EXPECT_NE(Alteration::NoteText().Find(L'철'), -1) << "a second face";
+    EXPECT_NE(Alteration::NoteText().Find(L'ج'), -1) << "joined letters read from the right";
 
     Inner textless;
     Alteration none = Alteration::LongNote(0);

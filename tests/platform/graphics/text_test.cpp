@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <string>
 
 using namespace zyr;
 
@@ -126,6 +129,81 @@ TEST(Text, BrokenTextIsMeasuredLikeAnyOther)
 {
     const std::wstring broken{L'a', wchar_t(0xD800), L'\0', L'\n', wchar_t(-1), wchar_t(0x7FFFFFFF), L'\u05D0', L'b'};
     EXPECT_GT(Extent({.lfHeight = 20}, broken).cx, Extent({.lfHeight = 20}, L"a  b").cx);
+}
+
+/// A text far longer than a line that a layout orders at once, and its short form, laid out at once: a head, a middle
+/// said that many times over, and a tail.
+struct LongText {
+    CString head, middle, tail;
+    int shortTimes, longTimes;
+
+    CString Text(int times) const
+    {
+        std::wstring text(head.View());
+        for (int i = 0; i < times; ++i)
+            text += middle.View();
+        return text += tail.View();
+    }
+};
+
+// Read from the right; a word of joined letters where the text grows long; a word that turns the direction there.
+const LongText kLongTexts[] = {
+    {L"שלום", L" ", L"עולם", 3'000, 5'000},
+    {L"", L"a", L"مرحبا", 100, 4'095},
+    {L"", L"ab ", L"אב cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd", 100, 1'365},
+    {L"", L"שלום ab ", L"", 100, 1'000},
+};
+
+TEST(Text, ALongTextMeasuresAsItsShortForm)
+{
+    const LOGFONT font{.lfHeight = -2048}; // a unit of the font's own, so that every advance is whole
+    for (const LongText& text : kLongTexts) {
+        const auto width = [&](int times) { return Extent(font, text.Text(times)).cx; };
+        const int middleWidth = width(text.shortTimes + 1) - width(text.shortTimes);
+        EXPECT_EQ(width(text.longTimes), width(text.shortTimes) + (text.longTimes - text.shortTimes) * middleWidth)
+            << text.middle;
+    }
+}
+
+TEST(Text, ALongTextIsDrawnAsItsShortFormAtEitherEnd)
+{
+    const LOGFONT font{.lfHeight = -20};
+    for (const LongText& text : kLongTexts) {
+        for (const UINT end : {TA_LEFT, TA_RIGHT}) {
+            // Each end in a window of its own, since the whole is far wider than a bitmap may be.
+            BitmapDC drawn(600, 30);
+            BitmapDC expected(600, 30);
+            for (BitmapDC* dc : {&drawn, &expected}) {
+                dc->SelectObject(CFont(font));
+                dc->SetTextAlign(end);
+            }
+            drawn.TextOutW(end == TA_LEFT ? 10 : 590, 4, text.Text(text.longTimes));
+            expected.TextOutW(end == TA_LEFT ? 10 : 590, 4, text.Text(text.shortTimes));
+            EXPECT_EQ(test::CountStrayPixels(drawn.Bitmap(), expected.Bitmap()), 0) << text.middle << ' ' << end;
+        }
+    }
+}
+
+TEST(Text, TheMeasuredTextsThatAThreadKeepsStayWithinTheirBudget)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's heap is not the one that mallinfo2 reports";
+#endif
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    CDC screen;
+    screen.SelectObject(CFont({.lfHeight = 20}));
+    const double before = heapBytes();
+    // Each note holds about 2.8 MB once shaped, 67 MB in all; the thread keeps at most 32 MB of measured texts.
+    for (int round = 0; round < 24; ++round) {
+        std::wstring note = std::to_wstring(round);
+        while (note.size() < 20'000)
+            note += L" ab אב 철근";
+        screen.GetTextExtentPoint32W(note);
+    }
+    EXPECT_LT(heapBytes() - before, 36 << 20);
 }
 
 } // namespace
