@@ -28,6 +28,8 @@ mixture of two colours can pass for almost any third: a quarter each of dark red
 the background, a hue, would not do: from white, those of dark red (128,0,0), dark blue (0,0,160) and dark olive
 (50,50,0) point 16, 21 and 6 degrees from black's, whereas in RGB they lie 104, 131 and 41 from the segment from white
 to black. Every reader's picture of every sample passes alike at a tolerance of 10 as at 16, within 0.023 of its score.
+What these rules let pass as honest cannot be told from it: a stroke redrawn in a colour between its own and the
+background (black as mid grey), or between its own and a fill that it lies on (black on a red bar as dark red).
 
 Usage: readers_compare.py TABLE ON_PURPOSE READER...
 TABLE has a line "NAME<tab>REFERENCE" for each sample; READER's picture of it is out/readers/READER/NAME.png.
@@ -52,7 +54,7 @@ from PIL import Image
 OUT = pathlib.Path("out/readers")
 LIMITS = pathlib.Path(__file__).with_name("readers_limits.txt")
 PASS = 0.95
-FLOOR = 0.56  # of a sample drawn differently on purpose: those known score 0.60 to 0.73, chart/pm_pqn without its grid 0.52
+FLOOR = 0.56  # of a sample drawn differently on purpose: those known score 0.597 to 0.73, pm_pqn without its grid 0.52
 REACH = 2  # px
 BAND = 5  # px, along the edge, where the background is looked for
 STRONG, PALE = 96, 24  # least difference from the background in any channel, of 255

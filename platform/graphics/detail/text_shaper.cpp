@@ -96,11 +96,13 @@ Owned<PangoLayout> CreateLayout(PangoContext* context, const PangoFontDescriptio
     return layout;
 }
 
-/// What a layout of the face applies to its text, for itemizing without one.
+/// What a layout of the face applies to its text, for itemizing without one. A layout of one paragraph shows the
+/// separators of lines and paragraphs as glyphs.
 AttributeList ItemAttributes(const PangoFontDescription* description)
 {
     AttributeList attributes = FontFeatures();
     pango_attr_list_insert_before(attributes.get(), pango_attr_font_desc_new(description));
+    pango_attr_list_insert(attributes.get(), pango_attr_show_new(PANGO_SHOW_LINE_BREAKS));
     return attributes;
 }
 

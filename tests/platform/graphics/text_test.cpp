@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 
 using namespace zyr;
@@ -136,6 +137,9 @@ TEST(Text, BrokenTextIsMeasuredLikeAnyOther)
 struct LongText {
     CString head, middle, tail;
     int shortTimes, longTimes;
+    /// The boxes that stand for separators are not whole units of the font wide: their widths are rounded at any
+    /// length.
+    bool hasWholeAdvances = true;
 
     CString Text(int times) const
     {
@@ -146,18 +150,20 @@ struct LongText {
     }
 };
 
-// Read from the right; a word of joined letters where the text grows long; a word that turns the direction there.
+// Read from the right; a word of joined letters where the text grows long; a word that turns the direction there;
+// separators of lines and paragraphs, which a layout of one paragraph shows as glyphs.
 const LongText kLongTexts[] = {
     {L"שלום", L" ", L"עולם", 3'000, 5'000},
     {L"", L"a", L"مرحبا", 100, 4'095},
     {L"", L"ab ", L"אב cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd cd", 100, 1'365},
     {L"", L"שלום ab ", L"", 100, 1'000},
+    {L"", L"אב \u2028 ab \u2029 12 \u0085 ", L"", 100, 300, false},
 };
 
 TEST(Text, ALongTextMeasuresAsItsShortForm)
 {
     const LOGFONT font{.lfHeight = -2048}; // a unit of the font's own, so that every advance is whole
-    for (const LongText& text : kLongTexts) {
+    for (const LongText& text : kLongTexts | std::views::filter(&LongText::hasWholeAdvances)) {
         const auto width = [&](int times) { return Extent(font, text.Text(times)).cx; };
         const int middleWidth = width(text.shortTimes + 1) - width(text.shortTimes);
         EXPECT_EQ(width(text.longTimes), width(text.shortTimes) + (text.longTimes - text.shortTimes) * middleWidth)
@@ -196,14 +202,17 @@ TEST(Text, TheMeasuredTextsThatAThreadKeepsStayWithinTheirBudget)
     CDC screen;
     screen.SelectObject(CFont({.lfHeight = 20}));
     const double before = heapBytes();
-    // Each note holds about 2.8 MB once shaped, 67 MB in all; the thread keeps at most 32 MB of measured texts.
-    for (int round = 0; round < 24; ++round) {
+    // Each note holds about 2.8 MB once shaped, 135 MB in all; the thread keeps at most 32 MB of measured texts. The
+    // heap is read after every note, so that a bound that counts too little shows wherever its peak falls.
+    double mostGrowth = 0;
+    for (int round = 0; round < 48; ++round) {
         std::wstring note = std::to_wstring(round);
         while (note.size() < 20'000)
             note += L" ab אב 철근";
         screen.GetTextExtentPoint32W(note);
+        mostGrowth = std::max(mostGrowth, heapBytes() - before);
     }
-    EXPECT_LT(heapBytes() - before, 36 << 20);
+    EXPECT_LT(mostGrowth, 36 << 20);
 }
 
 } // namespace
