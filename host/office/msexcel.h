@@ -53,7 +53,8 @@ public:
     /// Empty without a workbook.
     CString GetBookName() const;
     /// Writes the workbook of that name to `path`, adding ".xlsx" unless it ends so. Files are not encrypted, so the
-    /// password must be empty. On false an earlier file of that name is left whole. The file is not opened.
+    /// password must be empty. On false an earlier file of that name is left whole (unless only the folder's sync
+    /// failed, see zyr::DraftFile::Commit). The file is not opened.
     bool SaveAs(const CString& bookName, const CString& path, const CString& password);
     /// Non-zero shows the workbook to the user: it is saved as "ExcelReport.xlsx", or a unique variant of that name, in
     /// the host's folder and opened. False, with nothing opened, when it could not be saved. 0 does nothing.

@@ -151,7 +151,8 @@ public:
     virtual int addPicture(const CString& path) = 0;
 
     /// False when the book has no sheet, when content lay beyond a sheet's limits, or when the file cannot be written;
-    /// an earlier file of that name is then left whole. The file is not opened.
+    /// an earlier file of that name is then left whole (unless only the folder's sync failed, see
+    /// zyr::DraftFile::Commit). The file is not opened.
     virtual bool save(const CString& path) const = 0;
     /// The same through a draft, which is committed: a draft for a free name (zyr::DraftFile) saves under a name that
     /// no other file takes, even one saved at once.

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <tuple>
 #include <utility>
 
 namespace zyr {
@@ -54,7 +55,7 @@ bool MayReplace(const std::string& target, struct stat& earlier, bool& isThere)
     const bool isFree = isThere ? S_ISREG(earlier.st_mode) && (earlier.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
                                       access(target.c_str(), W_OK) == 0
                                 : errno == ENOENT;
-    // The new file is made in the folder and renamed there.
+    // The new file is made in the folder and given its name there.
     return isFree && MayWriteIn(FolderOf(target));
 }
 
@@ -78,17 +79,25 @@ bool IsRefused(int error)
     return error == EPERM || error == EACCES || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
+/// Whether a link was refused by a sandbox, the kernel or the file system, which likely refuse the drafts of other
+/// folders as well, rather than with EACCES, which the rights of one folder give too (and a security module).
+bool AreLinksRefusedEverywhere(int error)
+{
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 /// Set once this process has found that a file without a name cannot be linked, so that later drafts begin named.
 std::atomic<bool> areLinksRefused{false};
 
 /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the folder.
-/// False when the sync fails. A file system that syncs no folders counts as synced, and so does a folder that we may
-/// write in but not read, which cannot be opened for a sync: its entries are left to the system.
-bool SyncFolder(const std::filesystem::path& folder)
+/// False when the sync fails. A file system that syncs no folders counts as synced. A folder that we may write in but
+/// not read cannot be opened for a sync, and then the whole file system is synced through `file`, a handle of a file
+/// that lies there.
+bool SyncFolder(const std::filesystem::path& folder, int file)
 {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
-        return errno == EACCES;
+        return errno == EACCES && file >= 0 && syncfs(file) == 0;
     const bool isSynced = fsync(handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
     close(handle);
     return isSynced;
@@ -167,12 +176,9 @@ bool CanReplaceFile(const CString& path)
 
 DraftFile::DraftFile(const CString& target) : m_givenTarget(target), m_target(ResolvedTarget(NativePath(target)))
 {
-    struct stat earlier {};
-    if (!MayReplace(m_target, earlier, m_replacesFile))
+    bool isThere = false;
+    if (!JudgeTarget(isThere))
         return;
-    m_earlierMode = earlier.st_mode & ACCESSPERMS;
-    m_earlierOwner = earlier.st_uid;
-    m_earlierGroup = earlier.st_gid;
     // A new file gets the rights that the user's file-creation mask gives; a replacement is private until it takes
     // over those of the file that it replaces.
     Open(m_target, m_replacesFile ? S_IRUSR | S_IWUSR : 0666);
@@ -255,16 +261,13 @@ bool DraftFile::ReplaceTarget()
     bool isThere = false;
     if (!JudgeTarget(isThere) || !Seal())
         return false;
-    // A new file is linked straight to its name, so that not even a kill leaves a draft behind. A file that has
-    // appeared there in the meantime is judged, and replaced, as any other.
-    if (!isThere && m_path.empty()) {
-        if (LinkUnnamed(m_file, m_target))
-            return Stored(m_givenTarget, m_target);
-        if (errno == EEXIST && !(JudgeTarget(isThere) && Seal()))
-            return false;
-    }
-    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
-    if (!NameDraft(m_target) || close(std::exchange(m_file, -1)) != 0 || rename(m_path.c_str(), m_target.c_str()) != 0)
+    // A new file is linked straight to its name, so that not even a kill leaves a draft behind.
+    if (!isThere && m_path.empty() && LinkUnnamed(m_file, m_target))
+        return Stored(m_givenTarget, m_target);
+    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only. A
+    // file may have appeared at the target, or changed, while the draft got that name (which may mean a copy), and
+    // it is judged once more just before the rename, as any other.
+    if (!NameDraft(m_target) || !JudgeTargetAgain() || rename(m_path.c_str(), m_target.c_str()) != 0)
         return false;
     m_path.clear();
     return Stored(m_givenTarget, m_target);
@@ -272,8 +275,8 @@ bool DraftFile::ReplaceTarget()
 
 bool DraftFile::JudgeTarget(bool& isThere)
 {
-    // The target may have changed since the draft began, and it is judged as it is now: a file that has lost its
-    // write bits, or one that has appeared in the meantime, may have to be left alone, and its rights are kept.
+    // At Commit the target may have changed since the draft began: a file that has lost its write bits, or one that
+    // has appeared in the meantime, may have to be left alone, and its rights are kept.
     struct stat now {};
     if (!MayReplace(m_target, now, isThere))
         return false;
@@ -284,6 +287,14 @@ bool DraftFile::JudgeTarget(bool& isThere)
         m_earlierGroup = now.st_gid;
     }
     return true;
+}
+
+bool DraftFile::JudgeTargetAgain()
+{
+    const auto rights = [this] { return std::tuple(m_replacesFile, m_earlierMode, m_earlierOwner, m_earlierGroup); };
+    const auto judged = rights();
+    bool isThere = false;
+    return JudgeTarget(isThere) && (rights() == judged || Seal());
 }
 
 bool DraftFile::Seal()
@@ -310,7 +321,8 @@ bool DraftFile::NameDraft(const std::string& beside)
         return true;
     if (!IsRefused(errno))
         return false;
-    areLinksRefused = true;
+    if (AreLinksRefusedEverywhere(errno))
+        areLinksRefused = true;
     return MoveIntoNamedDraft(beside);
 }
 
@@ -365,7 +377,7 @@ bool DraftFile::ClaimFreeName(const std::string& name)
 bool DraftFile::Stored(const CString& path, const std::string& native)
 {
     m_storedPath = path;
-    return SyncFolder(FolderOf(native));
+    return SyncFolder(FolderOf(native), m_file);
 }
 
 void DraftFile::Discard()

@@ -20,15 +20,18 @@ bool CanReplaceFile(const CString& path);
 using FreeNames = std::function<CString(int number)>;
 
 /// A new file that is written beside its target and takes the target's place only when Commit finds all of it
-/// written. Until then, and for good when anything fails, an earlier file at the target stays as it was; a draft that
-/// is not committed is removed. A replaced file hands its access rights on to the new one.
+/// written. Until then, and for good when anything fails (unless only the folder's sync failed, see Commit), an
+/// earlier file at the target stays as it was; a draft that is not committed is removed. A replaced file hands its
+/// access rights on to the new one.
 ///
 /// Where the file system allows, the draft has no name until Commit, and a new file is linked straight to its name, so
 /// that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside the target for
-/// the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, or cannot
-/// be linked (a sandbox may refuse links), the draft is such a hidden file from the start, which a kill leaves there;
-/// once a link was refused, every later draft of the process starts so. After Commit the folder is synced as well, so
-/// that a file reported stored is still there after a power cut.
+/// the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, the draft
+/// is such a hidden file from the start, which a kill leaves there. Where they cannot be linked (a sandbox may refuse
+/// links), the first draft of the process still has no name until Commit, which copies it into a hidden file that a
+/// kill from then on leaves; unless the refusal came from the folder's rights (EACCES), every later draft of the
+/// process is a hidden file from the start. After Commit the folder is synced as well, so that a file reported stored
+/// is still there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
@@ -58,8 +61,9 @@ public:
     /// there, or the target as it is now is one that CanReplaceFile refuses, or every name is taken; the draft is then
     /// removed. False as well when the folder cannot be synced after (a disk that fails): the file is then in its place
     /// already, at StoredPath, and only the folder's entry may not outlast a power cut, which could bring back the
-    /// earlier file or no file. A file system that syncs no folders, and a folder that we may write in but not read,
-    /// count as synced. Either way the draft is finished, and the calls above fail from now on.
+    /// earlier file or no file. A file system that syncs no folders counts as synced; for a folder that we may write
+    /// in but not read, the whole file system is synced. Either way the draft is finished, and the calls above fail
+    /// from now on.
     bool Commit();
     /// The path at which Commit put the file (the target as it was given, or the name taken); empty before.
     const CString& StoredPath() const { return m_storedPath; }
@@ -70,6 +74,8 @@ private:
     bool ReplaceTarget();
     /// Judges the target as it is now; a file that is there hands its rights on to the draft.
     bool JudgeTarget(bool& isThere);
+    /// Judges it once more, and seals the draft again when the file there now hands on other rights.
+    bool JudgeTargetAgain();
     /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
     bool Seal();
     /// Gives a draft without a name a hidden one beside `beside`. Where links are refused, what was written moves into

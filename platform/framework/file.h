@@ -9,7 +9,8 @@
 
 /// A text file that is being written, in UTF-8 unless its type names an encoding. The text goes into a draft beside
 /// the file (see zyr::DraftFile), and only Close puts it in the file's place: a file that is dropped unclosed, or
-/// whose text could not all be written, leaves an earlier file of that name as it was.
+/// whose text could not all be written, leaves an earlier file of that name as it was (unless only the folder's sync
+/// failed, see zyr::DraftFile::Commit).
 class CStdioFile {
 public:
     enum OpenFlags : UINT {
@@ -33,7 +34,7 @@ public:
     /// Throws CFileException when no file is open or the text cannot be written.
     void WriteString(const CString& text);
     /// Puts the whole file in place. Throws CFileException when it cannot; the file is closed even so, and an earlier
-    /// one stays as it was. Harmless without a file.
+    /// one stays as it was (unless only the folder's sync failed, see zyr::DraftFile::Commit). Harmless without a file.
     virtual void Close();
 
     const CString& GetFilePath() const { return m_path; }

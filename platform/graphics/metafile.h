@@ -71,7 +71,7 @@ public:
     /// The same without a file.
     void CreateEnhanced(const CDC* reference, const CRect& frame, const CString& description = {});
     /// Finishes the metafile. The result is false when none was open or its file could not be written; an earlier
-    /// file of that name then stays as it was.
+    /// file of that name then stays as it was (unless only the folder's sync failed, see zyr::DraftFile::Commit).
     zyr::Metafile CloseEnhanced();
 
     bool IsOpen() const { return m_output != nullptr; }

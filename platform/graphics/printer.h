@@ -28,7 +28,8 @@ public:
     /// Begins the file, which takes its place at EndDoc, whole. Fails while another document is open, and for a file
     /// that may not be written (see zyr::CanReplaceFile).
     int StartDoc(const CString& path);
-    /// Ends any open page and completes the file. On failure an earlier file of that name stays as it was.
+    /// Ends any open page and completes the file. On failure an earlier file of that name stays as it was (unless only
+    /// the folder's sync failed, see zyr::DraftFile::Commit).
     int EndDoc();
     /// Fails without a document, and while a page is open.
     int StartPage() override;

@@ -3,6 +3,7 @@
 #include "support/file_faults.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/ioctl.h>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zyr::test {
@@ -37,16 +39,29 @@ namespace {
 
 using Rules = std::vector<sock_filter>;
 
-/// Makes the filter answer the call with the action: always, or when its argument `arg` has any of the bits.
-void Answer(Rules& rules, long call, std::uint32_t action, int arg = 0, std::uint32_t bits = 0)
+/// The architecture whose numbers the rules use; a call made through another one's numbers is let through.
+#if defined(__x86_64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr std::uint32_t kArchitecture = 0; // unknown: no filter is installed
+#endif
+
+/// Makes the filter answer the call with the action: always, or when its argument `arg` has any of the bits and none
+/// of the bits `unless`.
+void Answer(Rules& rules, long call, std::uint32_t action, int arg = 0, std::uint32_t bits = 0,
+            std::uint32_t unless = 0)
 {
-    const std::uint8_t otherCall = bits == 0 ? 1 : 3; // the rules to skip for another call
+    const std::uint8_t otherCall = bits == 0 ? 1 : unless == 0 ? 3 : 4; // the rules to skip for another call
     rules.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
     rules.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, otherCall));
     if (bits != 0) {
         // The lower half of the argument, where the flags are.
         const auto at = static_cast<std::uint32_t>(offsetof(seccomp_data, args) + arg * sizeof(std::uint64_t));
         rules.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at));
+        if (unless != 0)
+            rules.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, unless, 2, 0));
         rules.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bits, 0, 1));
     }
     rules.push_back(BPF_STMT(BPF_RET | BPF_K, action));
@@ -56,6 +71,14 @@ void Answer(Rules& rules, long call, std::uint32_t action, int arg = 0, std::uin
 /// listener, the listener's handle.
 long Install(Rules rules, unsigned flags = 0)
 {
+    if (kArchitecture == 0)
+        return -1;
+    const Rules ownArchitecture = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    rules.insert(rules.begin(), ownArchitecture.begin(), ownArchitecture.end());
     rules.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog program{.len = static_cast<unsigned short>(rules.size()), .filter = rules.data()};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
@@ -63,9 +86,8 @@ long Install(Rules rules, unsigned flags = 0)
     return syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &program);
 }
 
-/// Answers the syncs that the filter hands over: one of a folder fails with the error, any other goes on. The
-/// thread shares the process's handles, so it can tell what each one is.
-void AnswerSyncs(int listener, int error)
+/// Waits for the calls that the filter hands over and lets each go on once `meet` has seen it.
+void AnswerCalls(int listener, const std::function<void(const seccomp_notif&, seccomp_notif_resp&)>& meet)
 {
     for (;;) {
         seccomp_notif call{};
@@ -74,15 +96,23 @@ void AnswerSyncs(int listener, int error)
                 continue;
             return;
         }
-        struct stat status {};
-        const bool isFolder = fstat(static_cast<int>(call.data.args[0]), &status) == 0 && S_ISDIR(status.st_mode);
-        seccomp_notif_resp answer{.id = call.id};
-        if (isFolder)
-            answer.error = -error;
-        else
-            answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        seccomp_notif_resp answer{.id = call.id, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+        meet(call, answer);
         static_cast<void>(ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) == 0);
     }
+}
+
+/// Hands the calls over to a thread of this process, which `meet` them, sharing the process's handles.
+bool Listen(const std::vector<long>& calls, std::function<void(const seccomp_notif&, seccomp_notif_resp&)> meet)
+{
+    Rules rules;
+    for (const long call : calls)
+        Answer(rules, call, SECCOMP_RET_USER_NOTIF);
+    const long listener = Install(std::move(rules), SECCOMP_FILTER_FLAG_NEW_LISTENER);
+    if (listener < 0)
+        return false;
+    std::thread(AnswerCalls, static_cast<int>(listener), std::move(meet)).detach();
+    return true;
 }
 
 } // namespace
@@ -93,9 +123,13 @@ bool Refuse(unsigned steps)
     Rules rules;
     if (steps & kUnnamedFiles)
         Answer(rules, SYS_openat, SECCOMP_RET_ERRNO | EOPNOTSUPP, 2, kUnnamed);
-    if (steps & kLinks) {
-        Answer(rules, SYS_link, SECCOMP_RET_ERRNO | EPERM);
-        Answer(rules, SYS_linkat, SECCOMP_RET_ERRNO | EPERM);
+    for (const auto& [bit, error] : {std::pair{kLinks, EPERM}, {kLinksOfOneFolder, EACCES}}) {
+        if ((steps & bit) == 0)
+            continue;
+#ifdef SYS_link
+        Answer(rules, SYS_link, SECCOMP_RET_ERRNO | error);
+#endif
+        Answer(rules, SYS_linkat, SECCOMP_RET_ERRNO | error);
     }
     if (steps & kRenamesWithoutReplacing)
         Answer(rules, SYS_renameat2, SECCOMP_RET_ERRNO | EINVAL, 4, RENAME_NOREPLACE);
@@ -105,21 +139,43 @@ bool Refuse(unsigned steps)
 bool KillAtRename()
 {
     Rules rules;
-    for (const long call : {SYS_rename, SYS_renameat, SYS_renameat2})
+#ifdef SYS_rename
+    Answer(rules, SYS_rename, SECCOMP_RET_KILL_PROCESS);
+#endif
+    for (const long call : {SYS_renameat, SYS_renameat2})
         Answer(rules, call, SECCOMP_RET_KILL_PROCESS);
     return Install(std::move(rules)) == 0;
 }
 
 bool FailFolderSyncs(int error)
 {
+    // The thread shares the process's handles, so it can tell what each one is.
+    return Listen({SYS_fsync, SYS_fdatasync}, [error](const seccomp_notif& call, seccomp_notif_resp& answer) {
+        struct stat status {};
+        if (fstat(static_cast<int>(call.data.args[0]), &status) == 0 && S_ISDIR(status.st_mode)) {
+            answer.flags = 0;
+            answer.error = -error;
+        }
+    });
+}
+
+bool RefuseFolderReading(int fileSystemSyncError)
+{
+    constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY; // an unnamed file names its folder's flag too
     Rules rules;
-    for (const long call : {SYS_fsync, SYS_fdatasync})
-        Answer(rules, call, SECCOMP_RET_USER_NOTIF);
-    const long listener = Install(std::move(rules), SECCOMP_FILTER_FLAG_NEW_LISTENER);
-    if (listener < 0)
-        return false;
-    std::thread(AnswerSyncs, static_cast<int>(listener), error).detach();
-    return true;
+    Answer(rules, SYS_openat, SECCOMP_RET_ERRNO | EACCES, 2, O_DIRECTORY, kUnnamed);
+    if (fileSystemSyncError != 0)
+        Answer(rules, SYS_syncfs, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(fileSystemSyncError));
+    return Install(std::move(rules)) == 0;
+}
+
+bool AtFirstCopy(std::function<void()> action)
+{
+    return Listen({SYS_pread64},
+                  [action = std::move(action), isFirst = true](const seccomp_notif&, seccomp_notif_resp&) mutable {
+                      if (std::exchange(isFirst, false))
+                          action();
+                  });
 }
 
 CString WithNul(const CString& path, const CString& rest)

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace zyr::test {
 
@@ -32,6 +33,8 @@ private:
 inline constexpr unsigned kUnnamedFiles = 1U << 0; ///< a file without a name (EOPNOTSUPP), as on older kernels
 inline constexpr unsigned kLinks = 1U << 1;        ///< a hard link (EPERM), as in a sandbox or by a security module
 inline constexpr unsigned kRenamesWithoutReplacing = 1U << 2; ///< a rename that must not replace a file (EINVAL)
+/// A hard link (EACCES), as a security module may refuse it for one folder only.
+inline constexpr unsigned kLinksOfOneFolder = 1U << 3;
 /// A FAT file system mounted through FUSE refuses all three.
 inline constexpr unsigned kAsFatThroughFuse = kUnnamedFiles | kLinks | kRenamesWithoutReplacing;
 
@@ -46,6 +49,16 @@ bool KillAtRename();
 /// that syncs no folders. Files are synced as before. For a child process only. False when the system does not let
 /// us watch the syncs.
 bool FailFolderSyncs(int error);
+
+/// From now on, no folder can be opened for reading (EACCES), as one that we may write in but not read, and a sync of
+/// a whole file system fails with the error, unless it is 0. For a child process only. False when the system does not
+/// let us refuse them.
+bool RefuseFolderReading(int fileSystemSyncError);
+
+/// From now on, the first read of the process at a given place in a file (pread, as a copy reads) waits until the
+/// action has run in another thread: the action happens at that moment of the copy. For a child process only. False
+/// when the system does not let us watch the reads.
+bool AtFirstCopy(std::function<void()> action);
 
 /// No write bit for anyone.
 inline constexpr auto kReadOnly =

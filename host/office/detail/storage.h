@@ -13,7 +13,8 @@ namespace zyr::office {
 /// No bytes for a path that is not a readable, regular file.
 std::string LoadFile(const CString& path);
 
-/// The file appears whole or not at all: on false, an earlier file of that name is as it was.
+/// The file appears whole or not at all: on false, an earlier file of that name is as it was (unless only the folder's
+/// sync failed, see zyr::DraftFile::Commit).
 bool StoreFile(const CString& path, const FileImage& image);
 /// The same through a draft, which is committed.
 bool StoreFile(DraftFile& file, const FileImage& image);

@@ -24,6 +24,8 @@ using zyr::test::ReadFile;
 using zyr::test::RunAtOnce;
 using zyr::test::WithNul;
 
+constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+
 class DraftFiles : public testing::Test {
 protected:
     DraftFiles() { std::ofstream(folder / "report.txt") << "earlier"; }
@@ -127,7 +129,6 @@ TEST_F(DraftFiles, WhatMayNotBeWrittenIsLeftAlone)
 
 TEST_F(DraftFiles, AReplacedFileKeepsItsRightsAndItsLink)
 {
-    constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(folder / "report.txt", kShared);
     fs::create_symlink("report.txt", folder / "link.txt");
     EXPECT_TRUE(zyr::WriteWholeFile(PathOf("link.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'}));
@@ -139,7 +140,6 @@ TEST_F(DraftFiles, AReplacedFileKeepsItsRightsAndItsLink)
 
 TEST_F(DraftFiles, ATargetThatChangesWhileTheDraftIsWrittenIsJudgedAsItIsAtTheEnd)
 {
-    constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     zyr::DraftFile madeReadOnly(PathOf("report.txt"));
     zyr::DraftFile madeMeanwhile(PathOf("theirs.txt"));
     zyr::DraftFile sharedMeanwhile(PathOf("shared.txt"));
@@ -230,35 +230,66 @@ TEST_F(DraftFiles, DraftsCommittedAtOnceEachTakeANameOfTheirOwn)
 
 TEST_F(DraftFiles, WhereStepsAreRefusedTheDraftIsAHiddenOne)
 {
-    constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(folder / "report.txt", kShared);
     std::ofstream(folder / "new.txt") << "earlier";
-    for (const unsigned refused : {zyr::test::kUnnamedFiles, zyr::test::kLinks, zyr::test::kAsFatThroughFuse}) {
-        const auto save = [this, refused](int, const std::function<void()>&) {
-            if (!zyr::test::Refuse(refused))
+    enum Kind { Replacing, NewTarget, FreeName };
+    // Each save is the first of its process, which has not yet found out that links are refused.
+    for (const unsigned refused :
+         {zyr::test::kUnnamedFiles, zyr::test::kLinks, zyr::test::kAsFatThroughFuse, zyr::test::kLinksOfOneFolder}) {
+        for (const auto& [kind, stored] :
+             {std::pair{Replacing, "report.txt"}, {NewTarget, "target.txt"}, {FreeName, "new(1).txt"}}) {
+            const auto save = [this, refused, kind](int, const std::function<void()>&) {
+                if (!zyr::test::Refuse(refused))
+                    return std::string("steps cannot be refused");
+                zyr::DraftFile file = kind == FreeName    ? zyr::DraftFile(NewNames(2))
+                                      : kind == NewTarget ? zyr::DraftFile(PathOf("target.txt"))
+                                                          : zyr::DraftFile(PathOf("report.txt"));
+                if (!(file.Write("new"sv) && file.Commit()))
+                    return std::string("not stored");
+                std::string seen = "stored at " + fs::path(zyr::ToUtf8(file.StoredPath())).filename().string();
+                // Once a link was refused for every folder, a draft has a name from the start, which a kill leaves.
+                const std::size_t names = Names().size();
+                zyr::DraftFile dropped(PathOf("report.txt"));
+                if (dropped.Write("dropped"sv) && dropped.Flush())
+                    seen += Names().size() > names ? ", named while written" : ", unnamed while written";
+                return seen;
+            };
+            const bool startsNamed = refused != zyr::test::kLinksOfOneFolder;
+            const std::string expected =
+                "stored at "s + stored + (startsNamed ? ", named while written" : ", unnamed while written");
+            EXPECT_THAT(RunAtOnce(1, save), ElementsAre(expected)) << refused << ", " << stored;
+            EXPECT_EQ(ReadFile(folder / stored), "new") << refused << ", " << stored;
+            EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kShared) << refused << ", " << stored;
+            EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier") << refused << ", " << stored;
+            std::set<std::string> names = {"new.txt", "report.txt", stored};
+            EXPECT_EQ(Names(), names) << refused << ", " << stored;
+            fs::remove(folder / "new(1).txt");
+            fs::remove(folder / "target.txt");
+            std::ofstream(folder / "report.txt") << "earlier";
+        }
+    }
+}
+
+TEST_F(DraftFiles, AFileThatAppearsWhileADraftIsCopiedIsJudgedAsItIsAtTheRename)
+{
+    // Where links are refused, a draft without a name is copied into a named one, which takes a while.
+    for (const auto rights : {kReadOnly, kShared}) {
+        const auto save = [this, rights](int, const std::function<void()>&) {
+            const auto appear = [this, rights] {
+                std::ofstream(folder / "theirs.txt") << "theirs";
+                fs::permissions(folder / "theirs.txt", rights);
+            };
+            if (!zyr::test::Refuse(zyr::test::kLinks) || !zyr::test::AtFirstCopy(appear))
                 return std::string("steps cannot be refused");
-            zyr::DraftFile replacing(PathOf("report.txt"));
-            zyr::DraftFile fresh(NewNames(2));
-            const bool isStored = replacing.Write("new"sv) && replacing.Commit() && fresh.Write("fresh"sv) &&
-                                  fresh.Commit() &&
-                                  zyr::WriteWholeFile(PathOf("target.txt"), std::vector<std::uint8_t>{'t'});
-            std::string seen =
-                isStored ? "stored at " + fs::path(zyr::ToUtf8(fresh.StoredPath())).filename().string() : "not stored";
-            // Once a link was refused, a draft has a name from the start, which a kill would leave.
-            zyr::DraftFile dropped(PathOf("report.txt"));
-            if (dropped.Write("dropped"sv) && dropped.Flush())
-                seen += ", " + std::to_string(Names().size()) + " names while written";
-            return seen;
+            return zyr::WriteWholeFile(PathOf("theirs.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'}) ? "stored"s
+                                                                                                       : "not stored"s;
         };
-        EXPECT_THAT(RunAtOnce(1, save), ElementsAre("stored at new(1).txt, 5 names while written")) << refused;
-        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << refused;
-        EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kShared) << refused;
-        EXPECT_EQ(ReadFile(folder / "new(1).txt"), "fresh") << refused;
-        EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier") << refused;
-        EXPECT_EQ(ReadFile(folder / "target.txt"), "t") << refused;
-        EXPECT_THAT(Names(), ElementsAre("new(1).txt", "new.txt", "report.txt", "target.txt")) << refused;
-        fs::remove(folder / "new(1).txt");
-        fs::remove(folder / "target.txt");
+        const bool mayReplace = rights == kShared;
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(mayReplace ? "stored" : "not stored"));
+        EXPECT_EQ(ReadFile(folder / "theirs.txt"), mayReplace ? "new" : "theirs");
+        EXPECT_EQ(fs::status(folder / "theirs.txt").permissions(), rights);
+        EXPECT_THAT(Names(), ElementsAre("report.txt", "theirs.txt"));
+        fs::remove(folder / "theirs.txt");
     }
 }
 
@@ -288,11 +319,22 @@ TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFi
 
 TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
 {
-    // EIO from a disk that fails, EINVAL from a file system that syncs no folders.
-    for (const auto& [error, expected] :
-         {std::pair{EIO, "false, false at new.txt"}, {EINVAL, "true, true at new.txt"}}) {
-        const auto save = [this, error](int, const std::function<void()>&) {
-            if (!zyr::test::FailFolderSyncs(error))
+    // EIO from a disk that fails, EINVAL from a file system that syncs no folders. A folder that may not be read is
+    // synced with its whole file system.
+    struct Fault {
+        const char* name;
+        std::function<bool()> bring;
+        const char* expected;
+    };
+    const Fault faults[] = {
+        {"EIO", [] { return zyr::test::FailFolderSyncs(EIO); }, "false, false at new.txt"},
+        {"EINVAL", [] { return zyr::test::FailFolderSyncs(EINVAL); }, "true, true at new.txt"},
+        {"unread folder", [] { return zyr::test::RefuseFolderReading(0); }, "true, true at new.txt"},
+        {"unread folder, EIO", [] { return zyr::test::RefuseFolderReading(EIO); }, "false, false at new.txt"},
+    };
+    for (const Fault& fault : faults) {
+        const auto save = [this, &fault](int, const std::function<void()>&) {
+            if (!fault.bring())
                 return std::string("syncs cannot be watched");
             const bool isReplaced = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
             zyr::DraftFile fresh(NewNames(2));
@@ -300,11 +342,11 @@ TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
             return std::string(isReplaced ? "true" : "false") + ", " + (isStored ? "true" : "false") + " at " +
                    fs::path(zyr::ToUtf8(fresh.StoredPath())).filename().string();
         };
-        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(expected)) << error;
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(fault.expected)) << fault.name;
         // Either way, the files are in place: only their names may not outlast a power cut.
-        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << error;
-        EXPECT_EQ(ReadFile(folder / "new.txt"), "fresh") << error;
-        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt")) << error;
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << fault.name;
+        EXPECT_EQ(ReadFile(folder / "new.txt"), "fresh") << fault.name;
+        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt")) << fault.name;
         fs::remove(folder / "new.txt");
         std::ofstream(folder / "report.txt") << "earlier";
     }

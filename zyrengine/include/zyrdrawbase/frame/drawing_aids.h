@@ -92,8 +92,9 @@ void FillBackground(CDC& dc, const CRect& rect, COLORREF color, bool yUp = false
 inline constexpr const wchar_t* kMetafileDescription = L"Kwd Enhanced MetaFile Application";
 
 /// Lets `draw` paint into a new enhanced metafile in units of 0.01 mm, y up, and writes it to the file once `draw` has
-/// returned. False when the file cannot be written, and an earlier file then stays as it was; when the file may not be
-/// written at all (see zyr::CanReplaceFile), `draw` is not called. When `draw` throws, nothing is written.
+/// returned. False when the file cannot be written, and an earlier file then stays as it was (unless only the folder's
+/// sync failed, see zyr::DraftFile::Commit); when the file may not be written at all (see zyr::CanReplaceFile), `draw`
+/// is not called. When `draw` throws, nothing is written.
 bool DrawIntoMetafile(const CString& path, const CRect& frame, const CString& description,
                       const std::function<void(CDC&)>& draw);
 

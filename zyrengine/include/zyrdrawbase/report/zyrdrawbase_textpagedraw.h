@@ -67,9 +67,10 @@ public:
     ///
     /// True when every page was put out whole: each page file written (and the first renamed to number 1 once a
     /// second follows), or each printer page begun and ended. False when any was not; the chapter is drawn to its end
-    /// all the same, and a file of an earlier report that this one could not replace stays where it was, whole. On
-    /// the window, and on a device of converted reports, there is nothing to put out, and the result is true. In a
-    /// regression run (see `ConvertTextReport`) it tells whether the text was written.
+    /// all the same, and a file of an earlier report that this one could not replace stays where it was, whole (unless
+    /// only the folder's sync failed, see zyr::DraftFile::Commit). On the window, and on a device of converted reports,
+    /// there is nothing to put out, and the result is true. In a regression run (see `ConvertTextReport`) it tells
+    /// whether the text was written.
     bool DrawTextPage(const ZYRDRAW_TEXT_PAGE& page);
     /// Draws the sections from the writing position on, without beginning or ending the chapter's pages.
     void WriteText(const ZYRDRAW_TEXT_PAGE& page);
@@ -89,7 +90,8 @@ public:
     /// has no converter, when the file cannot be written (a folder that cannot be made, a full disk, a name that is
     /// too long or holds a NUL), and when a chapter does not fit its sheet: a binary workbook (.xls) has 65,536 rows,
     /// and a longer chapter is refused whole rather than cut. No report file is then left, and an earlier file of
-    /// that name stays as it was. A message box is shown only for a missing application and a lack of memory.
+    /// that name stays as it was (unless only the folder's sync failed, see zyr::DraftFile::Commit). A message box is
+    /// shown only for a missing application and a lack of memory.
     ///
     /// Throws CInvalidArgException for a bad index in the records; nothing else leaves it.
     bool ConvertTextReport(const ZYRDRAW_TEXT_REPORT& report, const CReportOpt* options);

@@ -9,7 +9,8 @@ class CZyrDrawBase_TxtConverter final : public CZyrDrawBase_TxtConverterBase {
 public:
     explicit CZyrDrawBase_TxtConverter(const CReportOpt* options = nullptr) : CZyrDrawBase_TxtConverterBase(options) {}
 
-    /// False when the file cannot be written to its end; an earlier file of that name then stays as it was.
+    /// False when the file cannot be written to its end; an earlier file of that name then stays as it was (unless only
+    /// the folder's sync failed, see zyr::DraftFile::Commit).
     bool ConvertToTXT()
     {
         try {
