@@ -10,7 +10,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 using namespace zyr;
@@ -137,8 +136,7 @@ TEST(Text, BrokenTextIsMeasuredLikeAnyOther)
 struct LongText {
     CString head, middle, tail;
     int shortTimes, longTimes;
-    /// The boxes that stand for separators are not whole units of the font wide: their widths are rounded at any
-    /// length.
+    /// The boxes that stand for separators are not whole units of the font wide, so that an extent is rounded.
     bool hasWholeAdvances = true;
 
     CString Text(int times) const
@@ -163,11 +161,17 @@ const LongText kLongTexts[] = {
 TEST(Text, ALongTextMeasuresAsItsShortForm)
 {
     const LOGFONT font{.lfHeight = -2048}; // a unit of the font's own, so that every advance is whole
-    for (const LongText& text : kLongTexts | std::views::filter(&LongText::hasWholeAdvances)) {
+    for (const LongText& text : kLongTexts) {
         const auto width = [&](int times) { return Extent(font, text.Text(times)).cx; };
-        const int middleWidth = width(text.shortTimes + 1) - width(text.shortTimes);
-        EXPECT_EQ(width(text.longTimes), width(text.shortTimes) + (text.longTimes - text.shortTimes) * middleWidth)
-            << text.middle;
+        const int longer = text.longTimes - text.shortTimes;
+        if (text.hasWholeAdvances) {
+            const int middleWidth = width(text.shortTimes + 1) - width(text.shortTimes);
+            EXPECT_EQ(width(text.longTimes), width(text.shortTimes) + longer * middleWidth) << text.middle;
+        } else {
+            // The middle's width from a short form twice as long, so that its rounding is shared out.
+            const double middleWidth = double(width(2 * text.shortTimes) - width(text.shortTimes)) / text.shortTimes;
+            EXPECT_NEAR(width(text.longTimes), width(text.shortTimes) + longer * middleWidth, 2) << text.middle;
+        }
     }
 }
 
@@ -200,15 +204,16 @@ TEST(Text, TheMeasuredTextsThatAThreadKeepsStayWithinTheirBudget)
         return static_cast<double>(heap.uordblks + heap.hblkhd);
     };
     CDC screen;
-    screen.SelectObject(CFont({.lfHeight = 20}));
     const double before = heapBytes();
-    // Each note holds about 2.8 MB once shaped, 135 MB in all; the thread keeps at most 32 MB of measured texts. The
-    // heap is read after every note, so that a bound that counts too little shows wherever its peak falls.
+    // Each note holds about 2.8 MB once shaped, 135 MB in all; the thread keeps at most 32 MB of measured texts, in
+    // all its faces, and the notes take two in turn. The heap is read after every note, so that a bound that counts
+    // too little shows wherever its peak falls.
     double mostGrowth = 0;
     for (int round = 0; round < 48; ++round) {
         std::wstring note = std::to_wstring(round);
         while (note.size() < 20'000)
             note += L" ab אב 철근";
+        screen.SelectObject(CFont({.lfHeight = 20, .lfWeight = round % 2 ? FW_BOLD : FW_NORMAL}));
         screen.GetTextExtentPoint32W(note);
         mostGrowth = std::max(mostGrowth, heapBytes() - before);
     }
