@@ -4,13 +4,21 @@
 #include "framework/cstring.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zyr {
 
-/// The path as the system's own calls take it: UTF-8, with "/" only. A path that holds a NUL character gives an
-/// empty text, which every system call refuses: cut at the NUL, it would name another file or folder.
+/// The path as the system's own calls take it: UTF-8, with "/" for either separator, and with the bytes that
+/// PathFromNative kept as they were. A path that holds a NUL character gives an empty text, which every system call
+/// refuses: cut at the NUL, it would name another file or folder.
 std::string NativePath(const CString& path);
+
+/// The path text of a name that the system gave, such as the current folder: its valid UTF-8 read as characters, and
+/// each other byte, and each backslash (which a path text takes for a separator), kept as the lone low surrogate
+/// U+DC00 plus the byte, which no valid text holds. NativePath gives the very bytes back; where the text is only shown,
+/// those characters become U+FFFD.
+CString PathFromNative(std::string_view native);
 
 /// Puts a separator between the two unless the folder is empty or already ends with one.
 CString JoinPath(const CString& folder, const CString& name);
@@ -24,8 +32,8 @@ struct PathParts {
 
 PathParts SplitPath(const CString& path);
 
-/// The path from the root: a relative one, the empty one too, is taken from the current folder as it is now. Empty
-/// when the current folder cannot be had.
+/// The path from the root: a relative one, the empty one too, is taken from the current folder as it is now, whose
+/// name keeps its bytes (see PathFromNative). Empty when the current folder cannot be had.
 CString AbsolutePath(const CString& path);
 
 /// Whether a file or a folder has that path.
