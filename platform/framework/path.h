@@ -46,8 +46,9 @@ bool RemoveFile(const CString& path);
 /// Replaces a file that has the new name already, unless that one may not be replaced (see CanReplaceFile).
 bool RenameFile(const CString& from, const CString& to);
 
-/// A folder under $TMPDIR (or /tmp) that only this user can enter, so that fixed file names are safe in it. It is
-/// created when missing. The path ends with a separator; it is empty when no such folder can be had.
+/// A folder under $TMPDIR (or /tmp), whose name keeps its bytes (see PathFromNative), that only this user can enter, so
+/// that fixed file names are safe in it. It is created when missing. The path ends with a separator; it is empty when
+/// no such folder can be had.
 CString TempFolder();
 
 /// A folder of its maker's own: made in one step at the path prefix with six characters appended, that no other

@@ -59,8 +59,8 @@ void AppendUtf8(std::string& bytes, char32_t code)
         bytes += static_cast<char>(0x80 | (code >> 6 * continuations & 0x3F));
 }
 
-/// Reads the UTF-8 sequence at the start of the bytes, and drops what it read: the whole sequence, or when it is not
-/// valid UTF-8, the bytes up to the one that shows it. Nothing for a sequence that is not valid.
+/// Reads the UTF-8 sequence at the start of the bytes, and drops what it read: the whole sequence, or as much of it as
+/// it took to find that it is not valid UTF-8, and then gives nothing.
 std::optional<char32_t> TakeUtf8(std::string_view& bytes)
 {
     const auto lead = static_cast<unsigned char>(bytes.front());
