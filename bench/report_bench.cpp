@@ -45,7 +45,7 @@ void ReportToMetafiles(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state) {
         CZyrDrawBase_TextPageDraw engine;
         engine.SetReportDevice(zyr::ReportToEmf);
-        engine.SetFileName(zyr::FromUtf8((folder / "report").string()));
+        engine.SetFileName(zyr::PathFromNative((folder / "report").native()));
         engine.DrawTextPage(chapter);
         const double heapAfterFirstChapter = HeapBytes();
         for (int pages = kPagesPerChapter; pages < state.range(0); pages += kPagesPerChapter)

@@ -1,6 +1,7 @@
 // gallery FOLDER [FILTER]: plays the host. Draws each sample whose path contains FILTER into FOLDER/gallery, as a
 // picture and as a metafile, and writes a page to browse them. The sample report goes into FOLDER/report.
 
+#include "framework/path.h"
 #include "framework/shell.h"
 #include "graphics/dc.h"
 #include "report.h"
@@ -17,7 +18,7 @@ namespace {
 
 CString FileOf(const fs::path& folder, const Sample& sample, const char* extension)
 {
-    return zyr::FromUtf8((folder / sample.Path()).string() + extension);
+    return zyr::PathFromNative((folder / sample.Path()).native() + extension);
 }
 
 void WritePictures(const fs::path& folder, const Sample& sample)

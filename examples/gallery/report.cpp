@@ -2,6 +2,7 @@
 
 #include "report.h"
 
+#include "framework/path.h"
 #include "samples/report/column_report.h"
 #include "samples/report/report_host.h"
 
@@ -10,7 +11,7 @@ void WriteReportPages(const std::filesystem::path& folder)
     std::filesystem::create_directories(folder);
     const ZYRDRAW_TEXT_REPORT report = zyr::samples::ColumnCheckReport();
     for (const int device : {zyr::ReportToPrinter, zyr::ReportToEmf, zyr::ReportToBmp, zyr::ReportToJpeg}) {
-        zyr::samples::ReportHost host(device, zyr::FromUtf8((folder / "report").string()));
+        zyr::samples::ReportHost host(device, zyr::PathFromNative((folder / "report").native()));
         if (!host.DrawReport(report))
             throw std::runtime_error("cannot write the report pages for device " + std::to_string(device));
     }
@@ -22,7 +23,7 @@ void WriteConvertedReports(const std::filesystem::path& folder)
     const ZYRDRAW_TEXT_REPORT report = zyr::samples::ColumnCheckReport();
     for (const int device :
          {zyr::ReportToTxt, zyr::ReportToLibXL, zyr::ReportToXls, zyr::ReportToRtf, zyr::ReportToDoc}) {
-        zyr::samples::ReportHost host(device, zyr::FromUtf8((folder / "report").string()));
+        zyr::samples::ReportHost host(device, zyr::PathFromNative((folder / "report").native()));
         const std::filesystem::path written = host.ConvertReport(report);
         if (written.empty())
             throw std::runtime_error("cannot convert the report for device " + std::to_string(device));

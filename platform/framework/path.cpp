@@ -30,15 +30,6 @@ bool MakePrivateFolder(const std::string& folder)
 
 } // namespace
 
-std::string NativePath(const CString& path)
-{
-    if (path.View().find(L'\0') != std::wstring_view::npos)
-        return {};
-    std::string native = ToUtf8(path);
-    std::ranges::replace(native, '\\', '/');
-    return native;
-}
-
 CString JoinPath(const CString& folder, const CString& name)
 {
     return FileNameStart(folder) == folder.GetLength() ? folder + name : folder + L'/' + name;
@@ -59,7 +50,7 @@ CString AbsolutePath(const CString& path)
         return path;
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);
-    return error ? CString() : JoinPath(FromUtf8(current.string()), path);
+    return error ? CString() : JoinPath(PathFromNative(current.native()), path);
 }
 
 bool PathExists(const CString& path)
@@ -95,7 +86,7 @@ bool RenameFile(const CString& from, const CString& to)
 CString TempFolder()
 {
     const char* setting = std::getenv("TMPDIR");
-    const CString root = FromUtf8(setting && *setting ? setting : "/tmp");
+    const CString root = PathFromNative(setting && *setting ? setting : "/tmp");
     const CString folder = JoinPath(root, Format(L"zyrdrawbase-%u", geteuid()));
     return MakePrivateFolder(NativePath(folder)) ? folder + L'/' : CString();
 }
@@ -105,7 +96,7 @@ PrivateFolder::PrivateFolder(const CString& pathPrefix)
     const CString prefix = AbsolutePath(pathPrefix);
     std::string pattern = prefix.IsEmpty() ? std::string() : NativePath(prefix + L"XXXXXX");
     if (!pattern.empty() && mkdtemp(pattern.data()))
-        m_path = FromUtf8(pattern) + L'/';
+        m_path = PathFromNative(pattern) + L'/';
 }
 
 PrivateFolder::~PrivateFolder()

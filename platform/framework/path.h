@@ -4,13 +4,21 @@
 #include "framework/cstring.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zyr {
 
-/// The path as the system's own calls take it: UTF-8, with "/" only. A path that holds a NUL character gives an
-/// empty text, which every system call refuses: cut at the NUL, it would name another file or folder.
+/// The path as the system's own calls take it: UTF-8, with "/" for either separator, and with the bytes that
+/// PathFromNative kept as they were. A path that holds a NUL character gives an empty text, which every system call
+/// refuses: cut at the NUL, it would name another file or folder.
 std::string NativePath(const CString& path);
+
+/// The path text of a name that the system gave, such as the current folder: its valid UTF-8 read as characters, and
+/// each other byte, and each backslash (which a path text takes for a separator), kept as the lone low surrogate
+/// U+DC00 plus the byte, which no valid text holds. NativePath gives the very bytes back; where the text is only shown,
+/// those characters become U+FFFD.
+CString PathFromNative(std::string_view native);
 
 /// Puts a separator between the two unless the folder is empty or already ends with one.
 CString JoinPath(const CString& folder, const CString& name);
@@ -24,8 +32,8 @@ struct PathParts {
 
 PathParts SplitPath(const CString& path);
 
-/// The path from the root: a relative one, the empty one too, is taken from the current folder as it is now. Empty
-/// when the current folder cannot be had.
+/// The path from the root: a relative one, the empty one too, is taken from the current folder as it is now, whose
+/// name keeps its bytes (see PathFromNative). Empty when the current folder cannot be had.
 CString AbsolutePath(const CString& path);
 
 /// Whether a file or a folder has that path.
@@ -38,8 +46,9 @@ bool RemoveFile(const CString& path);
 /// Replaces a file that has the new name already, unless that one may not be replaced (see CanReplaceFile).
 bool RenameFile(const CString& from, const CString& to);
 
-/// A folder under $TMPDIR (or /tmp) that only this user can enter, so that fixed file names are safe in it. It is
-/// created when missing. The path ends with a separator; it is empty when no such folder can be had.
+/// A folder under $TMPDIR (or /tmp), whose name keeps its bytes (see PathFromNative), that only this user can enter, so
+/// that fixed file names are safe in it. It is created when missing. The path ends with a separator; it is empty when
+/// no such folder can be had.
 CString TempFolder();
 
 /// A folder of its maker's own: made in one step at the path prefix with six characters appended, that no other

@@ -70,7 +70,7 @@ bool ShellOpen(const CString& path)
     const std::string absolute = std::filesystem::absolute(NativePath(path), error);
     if (error)
         return false;
-    return Installed().shellOpen ? Installed().shellOpen(FromUtf8(absolute)) : StartViewer(absolute);
+    return Installed().shellOpen ? Installed().shellOpen(PathFromNative(absolute)) : StartViewer(absolute);
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)

@@ -32,7 +32,8 @@ namespace zyr {
 bool ShellOpen(const CString& path);
 
 using MessageBoxHandler = std::function<void(const CString& text, UINT style)>;
-/// Receives an absolute path with "/" separators.
+/// Receives an absolute path with "/" separators, in which the bytes of a name that are no text are kept (see
+/// PathFromNative).
 using ShellOpenHandler = std::function<bool(const CString& path)>;
 /// Called as a thread enters its outermost CWaitCursor scope and as it leaves it. Must not throw.
 using WaitCursorHandler = std::function<void(bool isWaiting)>;

@@ -1,7 +1,9 @@
-// Conversions between CString, which holds whole code points, and UTF-8 and UTF-16.
+// Conversions between CString, which holds whole code points, and UTF-8, UTF-16 and the bytes of the system's paths.
 #include "framework/cstring.h"
+#include "framework/path.h"
 
 #include <bit>
+#include <optional>
 
 namespace zyr {
 namespace {
@@ -21,11 +23,30 @@ bool IsSurrogate(char32_t code, char32_t block)
     return code >= block && code < block + 0x400;
 }
 
+bool IsValid(char32_t code)
+{
+    return code <= kLastCodePoint && !IsSurrogate(code, kHighSurrogates) && !IsSurrogate(code, kLowSurrogates);
+}
+
 char32_t Validated(char32_t code)
 {
-    const bool isValid =
-        code <= kLastCodePoint && !IsSurrogate(code, kHighSurrogates) && !IsSurrogate(code, kLowSurrogates);
-    return isValid ? code : kReplacement;
+    return IsValid(code) ? code : kReplacement;
+}
+
+/// A path's byte that a path text cannot hold as a character of its own: one that is not part of valid UTF-8, and the
+/// backslash, which a path text takes for a separator. Each stands in a path text as a lone low surrogate, which no
+/// valid text holds.
+constexpr char32_t kFirstEscapedByte = 0x80;
+constexpr char32_t kBackslash = 0x5C;
+
+char32_t EscapedByte(unsigned char byte)
+{
+    return kLowSurrogates + byte;
+}
+
+bool IsEscapedByte(char32_t code)
+{
+    return code == EscapedByte(kBackslash) || (code >= EscapedByte(kFirstEscapedByte) && code <= EscapedByte(0xFF));
 }
 
 void AppendUtf8(std::string& bytes, char32_t code)
@@ -38,7 +59,9 @@ void AppendUtf8(std::string& bytes, char32_t code)
         bytes += static_cast<char>(0x80 | (code >> 6 * continuations & 0x3F));
 }
 
-char32_t TakeUtf8(std::string_view& bytes)
+/// Reads the UTF-8 sequence at the start of the bytes, and drops what it read: the whole sequence, or as much of it as
+/// it took to find that it is not valid UTF-8, and then gives nothing.
+std::optional<char32_t> TakeUtf8(std::string_view& bytes)
 {
     const auto lead = static_cast<unsigned char>(bytes.front());
     bytes.remove_prefix(1);
@@ -46,16 +69,18 @@ char32_t TakeUtf8(std::string_view& bytes)
         return lead;
     const int continuations = std::countl_one(lead) - 1;
     if (continuations < 1 || continuations > 3)
-        return kReplacement;
+        return {};
 
     char32_t code = lead & ~kLeadMarks[continuations];
     for (int i = 0; i < continuations; ++i) {
         if (bytes.empty() || (bytes.front() & 0xC0) != 0x80)
-            return kReplacement;
+            return {};
         code = code << 6 | (bytes.front() & 0x3F);
         bytes.remove_prefix(1);
     }
-    return code < kFirstWithContinuations[continuations] ? kReplacement : Validated(code);
+    if (code < kFirstWithContinuations[continuations] || !IsValid(code))
+        return {};
+    return code;
 }
 
 } // namespace
@@ -89,7 +114,7 @@ CString FromUtf8(std::string_view bytes)
 {
     CString text;
     while (!bytes.empty())
-        text += static_cast<wchar_t>(TakeUtf8(bytes));
+        text += static_cast<wchar_t>(TakeUtf8(bytes).value_or(kReplacement));
     return text;
 }
 
@@ -103,6 +128,38 @@ CString FromUtf16(std::u16string_view units)
         text += static_cast<wchar_t>(Validated(code));
     }
     return text;
+}
+
+std::string NativePath(const CString& path)
+{
+    std::string native;
+    native.reserve(path.View().size());
+    for (const wchar_t character : path) {
+        if (character == L'\0')
+            return {};
+        if (IsEscapedByte(character))
+            native += static_cast<char>(character - kLowSurrogates);
+        else
+            AppendUtf8(native, character == L'\\' ? U'/' : Validated(character));
+    }
+    return native;
+}
+
+CString PathFromNative(std::string_view native)
+{
+    CString path;
+    while (!native.empty()) {
+        std::string_view rest = native;
+        const std::optional<char32_t> code = TakeUtf8(rest);
+        if (code && *code != kBackslash) {
+            path += static_cast<wchar_t>(*code);
+            native = rest;
+        } else {
+            path += static_cast<wchar_t>(EscapedByte(static_cast<unsigned char>(native.front())));
+            native.remove_prefix(1);
+        }
+    }
+    return path;
 }
 
 } // namespace zyr

@@ -138,6 +138,14 @@ TEST_F(Saving, AVisibleDocumentOpensOnceSavedOrElseFromTheTemporaryFolderOrTheCu
     ASSERT_EQ(desktop.openedPaths.size(), 3);
     EXPECT_EQ(desktop.openedPaths[2], Path("Document.rtf"));
     EXPECT_THAT(ReadFile(folder / "Document.rtf"), testing::StartsWith("{\\rtf1"));
+    // Also when the current folder's name is not UTF-8.
+    const std::filesystem::path named = folder / "caf\xE9";
+    std::filesystem::create_directory(named);
+    std::filesystem::current_path(named);
+    CMSWordRTF().SetVisible(1);
+    ASSERT_EQ(desktop.openedPaths.size(), 4);
+    EXPECT_EQ(zyr::NativePath(desktop.openedPaths[3]), named / "Document.rtf");
+    EXPECT_THAT(ReadFile(named / "Document.rtf"), testing::StartsWith("{\\rtf1"));
 }
 
 TEST_F(Saving, OfTwoDocumentsSavedAtOnceThatMayReplaceNothingOneIsStoredWhole)

@@ -4,11 +4,14 @@
 #include "support/fake_desktop.h"
 #include "support/file_faults.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <unistd.h>
 
 namespace {
 
 using namespace std::string_literals;
+using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 constexpr UINT kNewFile = CStdioFile::modeCreate | CStdioFile::modeWrite;
@@ -38,6 +41,28 @@ TEST(Path, SplitsAndJoinsAtEitherSeparator)
     EXPECT_EQ(zyr::JoinPath(L"a\\", L"b"), L"a\\b");
     EXPECT_EQ(zyr::JoinPath(L"a", L"b"), L"a/b");
     EXPECT_EQ(zyr::JoinPath(L"", L"b"), L"b");
+}
+
+TEST(Path, ANameFromTheSystemKeepsItsBytes)
+{
+    // Valid UTF-8 is read as text; a byte of no valid sequence, and a backslash, stand for themselves.
+    const std::pair<std::string, CString> cases[] = {
+        {"/home/보고서/a b.txt\uFFFD", L"/home/보고서/a b.txt\uFFFD"},
+        {"caf\xE9", L"caf\xDCE9"},
+        {"back\\slash", L"back\xDC5Cslash"},
+        {"\xC0\xAF", L"\xDCC0\xDCAF"},                     // an overlong "/"
+        {"\xED\xB2\x80", L"\xDCED\xDCB2\xDC80"},           // a surrogate, as if one of ours
+        {"\xF4\x90\x80\x80", L"\xDCF4\xDC90\xDC80\xDC80"}, // beyond the last code point
+        {"\xF0\x9F\x98/", L"\xDCF0\xDC9F\xDC98/"},         // a sequence cut short
+        {"a\xE2\x82", L"a\xDCE2\xDC82"},                   // and one at the end
+    };
+    for (const auto& [native, path] : cases) {
+        EXPECT_EQ(zyr::PathFromNative(native), path) << native;
+        EXPECT_EQ(zyr::NativePath(path), native) << native;
+    }
+    EXPECT_EQ(zyr::PathFromNative(cases[0].first), zyr::FromUtf8(cases[0].first));
+    // A backslash character still separates folders, and a lone surrogate of no byte is no valid text.
+    EXPECT_EQ(zyr::NativePath(zyr::JoinPath(zyr::PathFromNative("a\\b"), L"c\\d\xDC41")), "a\\b/c/d\xEF\xBF\xBD");
 }
 
 TEST_F(Files, AreCreatedRenamedAndRemovedThroughBackslashes)
@@ -119,6 +144,38 @@ TEST_F(Files, APrivateFolderGoesFromWhereItWasMadeWhereverTheCurrentFolderIsThen
     EXPECT_FALSE(fs::exists(made));
     EXPECT_TRUE(fs::is_empty(folder.Path()));
     EXPECT_TRUE(fs::is_directory(elsewhere / made.parent_path().filename()));
+}
+
+TEST_F(Files, TheCurrentFolderAndTheTemporaryOneKeepTheBytesOfTheirNames)
+{
+    for (const std::string name : {"caf\xE9", "back\\slash"}) {
+        const fs::path named = fs::canonical(folder.Path()) / name;
+        ASSERT_TRUE(fs::create_directory(named));
+        const zyr::test::ScratchFolder elsewhere;
+        fs::path made;
+        {
+            const zyr::test::CurrentFolder current(named);
+            EXPECT_EQ(zyr::NativePath(zyr::AbsolutePath(L"x")), (named / "x").string());
+            EXPECT_TRUE(zyr::CreateFolders(zyr::AbsolutePath(L"new\\")));
+            const zyr::PrivateFolder pictures(L"pictures-");
+            made = zyr::NativePath(pictures.Path());
+            EXPECT_EQ(made.parent_path().parent_path(), named);
+            EXPECT_TRUE(fs::is_directory(made));
+            fs::current_path(elsewhere.Path());
+        }
+        EXPECT_FALSE(fs::exists(made));
+        EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+
+        const zyr::test::FakeDesktop desktop;
+        setenv("TMPDIR", named.c_str(), 1);
+        EXPECT_EQ(fs::path(zyr::NativePath(zyr::TempFolder())).parent_path().parent_path(), named);
+        std::vector<std::string> inside;
+        for (const fs::directory_entry& entry : fs::directory_iterator(named))
+            inside.push_back(entry.path().filename());
+        EXPECT_THAT(inside, UnorderedElementsAre("new", "zyrdrawbase-" + std::to_string(geteuid()))) << name;
+        fs::remove_all(named);
+        EXPECT_TRUE(fs::is_empty(folder.Path())) << "made beside " << name;
+    }
 }
 
 } // namespace

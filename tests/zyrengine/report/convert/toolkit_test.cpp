@@ -98,27 +98,37 @@ TEST_F(ConverterToolkit, PicturesGoIntoAFolderOfTheConversionsOwnThatHoldsNoEarl
 
 TEST_F(ConverterToolkit, WithoutATemporaryFolderTheReportAndItsPicturesGoIntoTheCurrentFolder)
 {
-    const ScratchFolder current;
+    const ScratchFolder scratch;
     const ScratchFolder elsewhere;
-    const CurrentFolder inside(current.Path());
-    setenv("TMPDIR", (current / "missing").c_str(), 1);
-    ASSERT_EQ(TempFolder(), L"");
+    // Neither a name that is not UTF-8 nor a backslash in it makes the current folder another one.
+    for (const std::string name : {"current", "caf\xE9", "back\\slash"}) {
+        const std::filesystem::path current = std::filesystem::canonical(scratch.Path()) / name;
+        ASSERT_TRUE(std::filesystem::create_directory(current));
+        {
+            const CurrentFolder inside(current);
+            setenv("TMPDIR", (current / "missing").c_str(), 1);
+            ASSERT_EQ(TempFolder(), L"");
 
-    Units() = {Plain(L"line")};
-    EXPECT_EQ(Convert(ReportToTxt), current / "TextReport.txt");
-    EXPECT_EQ(Convert(ReportToTxt), current / "TextReport1.txt");
-    EXPECT_TRUE(isConverted);
+            Units() = {Plain(L"line")};
+            EXPECT_EQ(Convert(ReportToTxt), current / "TextReport.txt") << name;
+            EXPECT_EQ(Convert(ReportToTxt), current / "TextReport1.txt") << name;
+            EXPECT_TRUE(isConverted);
 
-    // The host moves the current folder while the picture is drawn; the pictures' folder goes all the same.
-    Units() = {Preview(100, 50)};
-    host.afterWriting = [&] { std::filesystem::current_path(elsewhere.Path()); };
-    EXPECT_NE(ReadFile(Convert(ReportToRtf)).find("{\\pict"), std::string::npos) << "the document holds no picture";
-    EXPECT_TRUE(isConverted);
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(current.Path()))
-        left.push_back(entry.path().filename().string());
-    EXPECT_THAT(left, testing::UnorderedElementsAre("TextReport.txt", "TextReport1.txt"));
-    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+            // The host moves the current folder while the picture is drawn; the pictures' folder goes all the same.
+            Units() = {Preview(100, 50)};
+            host.afterWriting = [&] { std::filesystem::current_path(elsewhere.Path()); };
+            EXPECT_NE(ReadFile(Convert(ReportToRtf)).find("{\\pict"), std::string::npos) << "no picture in " << name;
+            EXPECT_TRUE(isConverted);
+            host.afterWriting = {};
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(current))
+                left.push_back(entry.path().filename().string());
+            EXPECT_THAT(left, testing::UnorderedElementsAre("TextReport.txt", "TextReport1.txt")) << name;
+            EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+        }
+        std::filesystem::remove_all(current);
+        EXPECT_TRUE(std::filesystem::is_empty(scratch.Path())) << "a folder was made beside " << name;
+    }
 }
 
 TEST_F(ConverterToolkit, NumbersANameThatIsTakenByWhatCannotBeRead)
