@@ -118,6 +118,36 @@ bool LinkUnnamed(int file, const std::string& name)
     return false;
 }
 
+/// Writes all the bytes at the file's position. False when any are lost.
+bool WriteAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Copies the whole of the file `from`, read through its handle from the start, to the position of `to`. False when
+/// anything could not be read or written.
+bool CopyWholeFile(int from, int to)
+{
+    std::string bytes(kBufferSize, '\0');
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(from, bytes.data(), bytes.size(), at);
+        if (got == 0)
+            return true;
+        if (got < 0 && errno != EINTR)
+            return false;
+        if (got > 0 && !WriteAll(to, std::string_view(bytes.data(), static_cast<std::size_t>(got))))
+            return false;
+        at += std::max<ssize_t>(got, 0);
+    }
+}
+
 /// Whether the file at the path is the one whose status was taken.
 bool IsSameFile(const std::string& path, const struct stat& status)
 {
@@ -125,33 +155,32 @@ bool IsSameFile(const std::string& path, const struct stat& status)
     return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
-/// Claims the free name with an empty file of our own, then renames the draft at `from` over it: only the file that
-/// this step made is ever replaced. A name that is taken fails with EEXIST.
-bool ReplaceOwnPlaceholder(const std::string& from, const std::string& name)
+/// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
+/// and copies the draft into it: no rename is made, so nothing is replaced. The file is ours from the moment it
+/// exists, with the rights of a new file; while it is copied, the name shows it growing from empty to whole. Should
+/// another process's save put its file at the name meanwhile, that save stands, as if it had come after ours. On a
+/// failure the claimed file is removed only if the name still holds it, which is left alone when either status cannot
+/// be read.
+bool CopyIntoClaimedName(int draft, const std::string& name)
 {
-    const int placeholder = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (placeholder < 0)
+    const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claimed < 0)
         return false;
-    struct stat made {};
-    fstat(placeholder, &made); // cannot fail for a file that is open
-    close(placeholder);
-    // A process that keeps to these steps never removes a name that it did not claim; this guards against others.
-    if (!IsSameFile(name, made)) {
-        errno = EEXIST;
-        return false;
-    }
-    if (rename(from.c_str(), name.c_str()) == 0)
+    struct stat ours {};
+    const bool isKnown = fstat(claimed, &ours) == 0;
+    const bool isCopied = CopyWholeFile(draft, claimed) && fsync(claimed) == 0;
+    if (close(claimed) == 0 && isCopied)
         return true;
-    const int error = errno;
-    if (IsSameFile(name, made))
+    if (isKnown && IsSameFile(name, ours))
         unlink(name.c_str());
-    errno = error;
+    errno = EIO; // not EEXIST: the name was ours, and the save ends here
     return false;
 }
 
-/// Gives the named draft at `from` the new name, which must not be taken: a name that is fails with EEXIST. Each step
-/// replaces nothing and is tried where the file system, or a sandbox, refuses the one before.
-bool MoveWithoutReplacing(const std::string& from, const std::string& name)
+/// Gives the named draft at `from`, open as `file`, the new name, which must not be taken: a name that is fails with
+/// EEXIST. Each step replaces nothing and is tried where the file system, or a sandbox, refuses the one before. The
+/// last one copies the draft and removes it.
+bool MoveOrCopyWithoutReplacing(int file, const std::string& from, const std::string& name)
 {
     // 1. A rename that must not replace.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -161,8 +190,11 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& name)
         static_cast<void>(unlink(from.c_str()) == 0);
         return true;
     }
-    // 3. An empty file that claims the name, and a rename over it.
-    return IsRefused(errno) && ReplaceOwnPlaceholder(from, name);
+    // 3. A new file that claims the name, and a copy into it; once it is whole, the draft goes.
+    if (!IsRefused(errno) || !CopyIntoClaimedName(file, name))
+        return false;
+    static_cast<void>(unlink(from.c_str()) == 0);
+    return true;
 }
 
 } // namespace
@@ -207,7 +239,7 @@ void DraftFile::OpenNamed(const std::string& beside, unsigned mode)
 {
     for (int i = 0; i < kDraftNameTries && m_file < 0 && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
-        m_file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        m_file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode); // read too, where it is copied
         if (m_file >= 0)
             m_path = std::move(path); // only a file of our own is ever removed
     }
@@ -237,14 +269,7 @@ bool DraftFile::Flush()
 {
     if (!IsOpen())
         return false;
-    std::string_view rest = m_buffer;
-    while (m_isWhole && !rest.empty()) {
-        const ssize_t written = write(m_file, rest.data(), rest.size());
-        if (written > 0)
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        else
-            m_isWhole = written < 0 && errno == EINTR;
-    }
+    m_isWhole = WriteAll(m_file, m_buffer);
     m_buffer.clear();
     return m_isWhole;
 }
@@ -265,9 +290,11 @@ bool DraftFile::ReplaceTarget()
     if (!isThere && m_path.empty() && LinkUnnamed(m_file, m_target))
         return Stored(m_givenTarget, m_target);
     // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only. A
-    // file may have appeared at the target, or changed, while the draft got that name (which may mean a copy), and
-    // it is judged once more just before the rename, as any other.
-    if (!NameDraft(m_target) || !JudgeTargetAgain() || rename(m_path.c_str(), m_target.c_str()) != 0)
+    // file may have appeared at the target, or changed, while the draft was copied to get that name, and it is then
+    // judged once more just before the rename, as any other.
+    bool isCopied = false;
+    if (!LinkOrCopyToHiddenName(m_target, isCopied) || (isCopied && !JudgeTargetAgain()) ||
+        rename(m_path.c_str(), m_target.c_str()) != 0)
         return false;
     m_path.clear();
     return Stored(m_givenTarget, m_target);
@@ -310,7 +337,7 @@ bool DraftFile::Seal()
     return fsync(m_file) == 0;
 }
 
-bool DraftFile::NameDraft(const std::string& beside)
+bool DraftFile::LinkOrCopyToHiddenName(const std::string& beside, bool& isCopied)
 {
     for (int i = 0; i < kDraftNameTries && m_path.empty() && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
@@ -323,6 +350,7 @@ bool DraftFile::NameDraft(const std::string& beside)
         return false;
     if (AreLinksRefusedEverywhere(errno))
         areLinksRefused = true;
+    isCopied = true;
     return MoveIntoNamedDraft(beside);
 }
 
@@ -332,17 +360,9 @@ bool DraftFile::MoveIntoNamedDraft(const std::string& beside)
     struct stat status {};
     if (fstat(unnamed, &status) == 0)
         OpenNamed(beside, status.st_mode & ACCESSPERMS);
-    std::string bytes(kBufferSize, '\0');
-    bool isCopied = IsOpen();
-    for (off_t at = 0; isCopied;) {
-        const ssize_t got = pread(unnamed, bytes.data(), bytes.size(), at);
-        if (got == 0)
-            break;
-        isCopied = got > 0 ? Write(std::string_view(bytes.data(), static_cast<std::size_t>(got))) : errno == EINTR;
-        at += std::max<ssize_t>(got, 0);
-    }
+    const bool isCopied = IsOpen() && CopyWholeFile(unnamed, m_file);
     close(unnamed);
-    return isCopied && Flush() && Seal();
+    return isCopied && Seal();
 }
 
 bool DraftFile::TakeFreeName()
@@ -368,10 +388,11 @@ bool DraftFile::ClaimFreeName(const std::string& name)
     if (m_path.empty()) {
         if (LinkUnnamed(m_file, name))
             return true;
-        if (errno == EEXIST || !NameDraft(name))
+        bool isCopied = false;
+        if (errno == EEXIST || !LinkOrCopyToHiddenName(name, isCopied))
             return false;
     }
-    return MoveWithoutReplacing(m_path, name);
+    return MoveOrCopyWithoutReplacing(m_file, m_path, name);
 }
 
 bool DraftFile::Stored(const CString& path, const std::string& native)
