@@ -217,7 +217,8 @@ TEST_F(DraftFiles, DraftsCommittedAtOnceEachTakeANameOfTheirOwn)
     constexpr int kCount = 4;
     std::ofstream(folder / "new.txt") << "earlier";
     // Where a file system refuses the steps that claim a name in one move, the fallback must not replace either.
-    for (const unsigned refused : {0U, zyr::test::kUnnamedFiles, zyr::test::kLinks, zyr::test::kAsFatThroughFuse}) {
+    using namespace zyr::test;
+    for (const unsigned refused : {0U, kUnnamedFiles, kLinks, kLinks | kRenamesWithoutReplacing, kAsFatThroughFuse}) {
         const auto save = [this, refused](int index, const std::function<void()>& meet) {
             if (refused != 0 && !zyr::test::Refuse(refused))
                 return std::string("steps cannot be refused");
