@@ -158,9 +158,9 @@ bool IsSameFile(const std::string& path, const struct stat& status)
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
 /// and copies the draft into it: no rename is made, so nothing is replaced. The file is ours from the moment it
 /// exists, with the rights of a new file; while it is copied, the name shows it growing from empty to whole. Should
-/// another process's save put its file at the name meanwhile, that save stands, as if it had come after ours. On a
-/// failure the claimed file is removed only if the name still holds it, which is left alone when either status cannot
-/// be read.
+/// another process's save put its file at the name meanwhile, that save stands, as if it had come after ours. When
+/// anything fails, the claimed file is removed if the name still holds it; where either status cannot be read, the
+/// name is left alone.
 bool CopyIntoClaimedName(int draft, const std::string& name)
 {
     const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
