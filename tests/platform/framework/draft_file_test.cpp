@@ -437,9 +437,9 @@ TEST_F(DraftFiles, ASaveThatReplacedAFileIsNeverUndoneByOneThatTakesAFreeNameAtO
         };
         const std::vector<std::string> stored = RunAtOnce(2, save);
         const std::string target = (folder / "new.txt").string();
-        const bool isReplacedKept = stored[1] != target || ReadFile(target) == "replacing";
-        const bool isFreshKept =
-            stored[0] == "not stored" || ReadFile(stored[0]) == fresh || (stored[0] == target && stored[1] == target);
+        // Neither save has a reason to fail. Only the replacing one may replace, and only the other's file.
+        const bool isReplacedKept = stored[1] == target && ReadFile(target) == "replacing";
+        const bool isFreshKept = stored[0] == target || ReadFile(stored[0]) == fresh;
         lost += isReplacedKept && isFreshKept ? 0 : 1;
         ASSERT_NE(stored[0], "steps cannot be refused");
         for (const std::string name : {"new.txt", "new(1).txt", "new(2).txt"})
