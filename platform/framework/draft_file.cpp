@@ -4,6 +4,7 @@
 #include "framework/path.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,20 +156,52 @@ bool IsSameFile(const std::string& path, const struct stat& status)
     return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
+/// A lock on a folder, held until the object goes, that keeps a rename from replacing a file there while a draft is
+/// copied into a claimed name (see CopyIntoClaimedName): the copy holds the lock alone, and every rename that may
+/// replace a file shares it. It orders only the saves of this library, in this process or in others. Where the folder
+/// cannot be opened or locked, nothing is held.
+class FolderLock {
+public:
+    FolderLock(const std::filesystem::path& folder, int kind)
+        : m_folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (m_folder >= 0 && flock(m_folder, kind) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_folder >= 0)
+            close(m_folder); // which lets the lock go
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_folder;
+};
+
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
-/// and copies the draft into it: no rename is made, so nothing is replaced. The file is ours from the moment it
-/// exists, with the rights of a new file; while it is copied, the name shows it growing from empty to whole. Should
-/// another process's save put its file at the name meanwhile, that save stands, as if it had come after ours. When
+/// and copies the named draft at `draft` into it: no rename is made, so nothing is replaced. The file is ours from the
+/// moment it exists, with the rights of a new file; while it is copied, the name shows it growing from empty to whole,
+/// and the folder's lock keeps the renames of other saves from replacing it halfway, which on a file system whose
+/// handles follow their names (as some FUSE ones do) would let the rest of the copy into their file. Should another
+/// process put its file at the name meanwhile all the same, that file stands, as if it had come after ours. When
 /// anything fails, the claimed file is removed if the name still holds it; where either status cannot be read, the
 /// name is left alone.
-bool CopyIntoClaimedName(int draft, const std::string& name)
+bool CopyIntoClaimedName(const std::string& draft, const std::string& name)
 {
+    const FolderLock lock(FolderOf(name), LOCK_EX);
     const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claimed < 0)
         return false;
     struct stat ours {};
     const bool isKnown = fstat(claimed, &ours) == 0;
-    const bool isCopied = CopyWholeFile(draft, claimed) && fsync(claimed) == 0;
+    // The draft is read through a handle of its own: a FUSE file system may give wrong bytes back through the handle
+    // that wrote them.
+    const int source = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isCopied = source >= 0 && CopyWholeFile(source, claimed) && fsync(claimed) == 0;
+    if (source >= 0)
+        close(source);
     if (close(claimed) == 0 && isCopied)
         return true;
     if (isKnown && IsSameFile(name, ours))
@@ -177,10 +210,10 @@ bool CopyIntoClaimedName(int draft, const std::string& name)
     return false;
 }
 
-/// Gives the named draft at `from`, open as `file`, the new name, which must not be taken: a name that is fails with
-/// EEXIST. Each step replaces nothing and is tried where the file system, or a sandbox, refuses the one before. The
-/// last one copies the draft and removes it.
-bool MoveOrCopyWithoutReplacing(int file, const std::string& from, const std::string& name)
+/// Gives the named draft at `from` the new name, which must not be taken: a name that is fails with EEXIST. Each step
+/// replaces nothing and is tried where the file system, or a sandbox, refuses the one before. The last one copies the
+/// draft and removes it.
+bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name)
 {
     // 1. A rename that must not replace.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -191,7 +224,7 @@ bool MoveOrCopyWithoutReplacing(int file, const std::string& from, const std::st
         return true;
     }
     // 3. A new file that claims the name, and a copy into it; once it is whole, the draft goes.
-    if (!IsRefused(errno) || !CopyIntoClaimedName(file, name))
+    if (!IsRefused(errno) || !CopyIntoClaimedName(from, name))
         return false;
     static_cast<void>(unlink(from.c_str()) == 0);
     return true;
@@ -239,7 +272,7 @@ void DraftFile::OpenNamed(const std::string& beside, unsigned mode)
 {
     for (int i = 0; i < kDraftNameTries && m_file < 0 && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
-        m_file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode); // read too, where it is copied
+        m_file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (m_file >= 0)
             m_path = std::move(path); // only a file of our own is ever removed
     }
@@ -291,11 +324,16 @@ bool DraftFile::ReplaceTarget()
         return Stored(m_givenTarget, m_target);
     // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only. A
     // file may have appeared at the target, or changed, while the draft was copied to get that name, and it is then
-    // judged once more just before the rename, as any other.
+    // judged once more just before the rename, as any other. The rename waits while a free-name save of this library
+    // copies into a name that it has claimed there, so that it replaces that file only once it is whole.
     bool isCopied = false;
-    if (!LinkOrCopyToHiddenName(m_target, isCopied) || (isCopied && !JudgeTargetAgain()) ||
-        rename(m_path.c_str(), m_target.c_str()) != 0)
+    if (!LinkOrCopyToHiddenName(m_target, isCopied))
         return false;
+    {
+        const FolderLock lock(FolderOf(m_target), LOCK_SH);
+        if ((isCopied && !JudgeTargetAgain()) || rename(m_path.c_str(), m_target.c_str()) != 0)
+            return false;
+    }
     m_path.clear();
     return Stored(m_givenTarget, m_target);
 }
@@ -392,7 +430,7 @@ bool DraftFile::ClaimFreeName(const std::string& name)
         if (errno == EEXIST || !LinkOrCopyToHiddenName(name, isCopied))
             return false;
     }
-    return MoveOrCopyWithoutReplacing(m_file, m_path, name);
+    return MoveOrCopyWithoutReplacing(m_path, name);
 }
 
 bool DraftFile::Stored(const CString& path, const std::string& native)
