@@ -90,19 +90,46 @@ bool AreLinksRefusedEverywhere(int error)
 /// Set once this process has found that a file without a name cannot be linked, so that later drafts begin named.
 std::atomic<bool> areLinksRefused{false};
 
-/// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the folder.
-/// False when the sync fails. A file system that syncs no folders counts as synced. A folder that we may write in but
-/// not read cannot be opened for a sync, and then the whole file system is synced through `file`, a handle of a file
-/// that lies there.
-bool SyncFolder(const std::filesystem::path& folder, int file)
-{
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return errno == EACCES && file >= 0 && syncfs(file) == 0;
-    const bool isSynced = fsync(handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
-    close(handle);
-    return isSynced;
-}
+/// A folder held open, so that it can be locked and synced through one handle.
+class OpenFolder {
+public:
+    explicit OpenFolder(const std::filesystem::path& folder)
+        : m_handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_openError(m_handle < 0 ? errno : 0)
+    {
+    }
+    ~OpenFolder()
+    {
+        if (m_handle >= 0)
+            close(m_handle); // which lets the lock go
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    /// Takes the folder's lock, LOCK_SH or LOCK_EX, until the object goes. It keeps a rename from replacing a file
+    /// there while a draft is copied into a claimed name (see CopyIntoClaimedName): the copy holds it alone, and every
+    /// rename that may replace a file shares it. It orders only the saves of this library, in this process or in
+    /// others. Where the folder cannot be opened or locked, nothing is held.
+    void Lock(int kind)
+    {
+        while (m_handle >= 0 && flock(m_handle, kind) != 0 && errno == EINTR) {
+        }
+    }
+
+    /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the
+    /// folder. False when the sync fails. A file system that syncs no folders counts as synced. A folder that we may
+    /// write in but not read cannot be opened for a sync, and then the whole file system is synced through `file`, a
+    /// handle of a file that lies there.
+    bool Sync(int file) const
+    {
+        if (m_handle < 0)
+            return m_openError == EACCES && file >= 0 && syncfs(file) == 0;
+        return fsync(m_handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
+    }
+
+private:
+    int m_handle;
+    int m_openError;
+};
 
 /// Gives a draft of no name the new name, which must not be taken: a name that is fails with EEXIST.
 bool LinkUnnamed(int file, const std::string& name)
@@ -156,30 +183,6 @@ bool IsSameFile(const std::string& path, const struct stat& status)
     return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
-/// A lock on a folder, held until the object goes, that keeps a rename from replacing a file there while a draft is
-/// copied into a claimed name (see CopyIntoClaimedName): the copy holds the lock alone, and every rename that may
-/// replace a file shares it. It orders only the saves of this library, in this process or in others. Where the folder
-/// cannot be opened or locked, nothing is held.
-class FolderLock {
-public:
-    FolderLock(const std::filesystem::path& folder, int kind)
-        : m_folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        while (m_folder >= 0 && flock(m_folder, kind) != 0 && errno == EINTR) {
-        }
-    }
-    ~FolderLock()
-    {
-        if (m_folder >= 0)
-            close(m_folder); // which lets the lock go
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_folder;
-};
-
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
 /// and copies the named draft at `draft` into it: no rename is made, so nothing is replaced. The file is ours from the
 /// moment it exists, with the rights of a new file; while it is copied, the name shows it growing from empty to whole,
@@ -190,7 +193,8 @@ private:
 /// name is left alone.
 bool CopyIntoClaimedName(const std::string& draft, const std::string& name)
 {
-    const FolderLock lock(FolderOf(name), LOCK_EX);
+    OpenFolder folder(FolderOf(name));
+    folder.Lock(LOCK_EX);
     const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claimed < 0)
         return false;
@@ -329,13 +333,13 @@ bool DraftFile::ReplaceTarget()
     bool isCopied = false;
     if (!LinkOrCopyToHiddenName(m_target, isCopied))
         return false;
-    {
-        const FolderLock lock(FolderOf(m_target), LOCK_SH);
-        if ((isCopied && !JudgeTargetAgain()) || rename(m_path.c_str(), m_target.c_str()) != 0)
-            return false;
-    }
+    OpenFolder folder(FolderOf(m_target));
+    folder.Lock(LOCK_SH);
+    if ((isCopied && !JudgeTargetAgain()) || rename(m_path.c_str(), m_target.c_str()) != 0)
+        return false;
     m_path.clear();
-    return Stored(m_givenTarget, m_target);
+    m_storedPath = m_givenTarget;
+    return folder.Sync(m_file); // the folder that is open already
 }
 
 bool DraftFile::JudgeTarget(bool& isThere)
@@ -436,7 +440,7 @@ bool DraftFile::ClaimFreeName(const std::string& name)
 bool DraftFile::Stored(const CString& path, const std::string& native)
 {
     m_storedPath = path;
-    return SyncFolder(FolderOf(native), m_file);
+    return OpenFolder(FolderOf(native)).Sync(m_file);
 }
 
 void DraftFile::Discard()
