@@ -46,10 +46,12 @@ public:
     ///
     /// Where the file system can neither rename without replacing nor link, Commit claims the name with a new file of
     /// its own, with a new file's rights, and copies the draft into it; no rename is made. The name then shows a file
-    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft. A file that
-    /// another process saves at the name meanwhile stands, as if this draft had been stored before it. When the copy
-    /// fails, the claimed file is removed, unless the status of it or of the name cannot be read (a disk that fails):
-    /// it is then left there.
+    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft. A replacing
+    /// save of this library, in this process or in another, waits until the copy is whole; a file that another program
+    /// renames over the name meanwhile stands, as if this draft had been stored before it (though on a file system
+    /// whose handles follow their names, as some FUSE ones do, it takes in the rest of the copy). When the copy fails,
+    /// the claimed file is removed, unless the status of it or of the name cannot be read (a disk that fails): it is
+    /// then left there.
     explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
