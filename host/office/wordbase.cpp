@@ -125,7 +125,8 @@ bool CWordBase::SaveAs(const CString& path, int overwrite)
     if (path.IsEmpty() || !IsExistWordApplication())
         return false;
     ComposeHeaderAndFooter();
-    // A document that must replace nothing takes its name in one step, so that of two saved at once only one gets it.
+    // A document that must replace nothing takes its name in one step, so that of two saved at once only one gets it,
+    // and no file that another process saves is ever replaced.
     const zyr::FreeNames onlyThePath = [file](int number) { return number == 0 ? file : CString(); };
     zyr::DraftFile draft = overwrite ? zyr::DraftFile(file) : zyr::DraftFile(onlyThePath);
     if (!m_format.store(draft, m_editor->Content()))

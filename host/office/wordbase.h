@@ -77,8 +77,9 @@ public:
     void SetVisible(int visible) { m_isVisible = visible != 0; }
     /// Writes the document to `path` with ".docx" or ".rtf" appended (unless it ends so), and opens it if the document
     /// is visible. With `overwrite` 0 it fails when anything has that name by the time the document is written, also
-    /// a document that another process saves there at the same moment. On false nothing is opened and an earlier file
-    /// of that name is left whole (unless only the folder's sync failed, see zyr::DraftFile::Commit).
+    /// a document that another process saves there at the same moment, and it never replaces another process's file
+    /// (see zyr::DraftFile for what a kill may leave). On false nothing is opened and an earlier file of that name is
+    /// left whole (unless only the folder's sync failed, see zyr::DraftFile::Commit).
     bool SaveAs(const CString& path, int overwrite = 1);
 
     /// The view type starts as PrintView, and the RTF writer always reports that. It leaves no trace in the file.

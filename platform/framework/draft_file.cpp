@@ -4,6 +4,7 @@
 #include "framework/path.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,19 +90,46 @@ bool AreLinksRefusedEverywhere(int error)
 /// Set once this process has found that a file without a name cannot be linked, so that later drafts begin named.
 std::atomic<bool> areLinksRefused{false};
 
-/// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the folder.
-/// False when the sync fails. A file system that syncs no folders counts as synced. A folder that we may write in but
-/// not read cannot be opened for a sync, and then the whole file system is synced through `file`, a handle of a file
-/// that lies there.
-bool SyncFolder(const std::filesystem::path& folder, int file)
-{
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return errno == EACCES && file >= 0 && syncfs(file) == 0;
-    const bool isSynced = fsync(handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
-    close(handle);
-    return isSynced;
-}
+/// A folder held open, so that it can be locked and synced through one handle.
+class OpenFolder {
+public:
+    explicit OpenFolder(const std::filesystem::path& folder)
+        : m_handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_openError(m_handle < 0 ? errno : 0)
+    {
+    }
+    ~OpenFolder()
+    {
+        if (m_handle >= 0)
+            close(m_handle); // which lets the lock go
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    /// Takes the folder's lock, LOCK_SH or LOCK_EX, until the object goes. It keeps a rename from replacing a file
+    /// there while a draft is copied into a claimed name (see CopyIntoClaimedName): the copy holds it alone, and every
+    /// rename that may replace a file shares it. It orders only the saves of this library, in this process or in
+    /// others. Where the folder cannot be opened or locked, nothing is held.
+    void Lock(int kind)
+    {
+        while (m_handle >= 0 && flock(m_handle, kind) != 0 && errno == EINTR) {
+        }
+    }
+
+    /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the
+    /// folder. False when the sync fails. A file system that syncs no folders counts as synced. A folder that we may
+    /// write in but not read cannot be opened for a sync, and then the whole file system is synced through `file`, a
+    /// handle of a file that lies there.
+    bool Sync(int file) const
+    {
+        if (m_handle < 0)
+            return m_openError == EACCES && file >= 0 && syncfs(file) == 0;
+        return fsync(m_handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
+    }
+
+private:
+    int m_handle;
+    int m_openError;
+};
 
 /// Gives a draft of no name the new name, which must not be taken: a name that is fails with EEXIST.
 bool LinkUnnamed(int file, const std::string& name)
@@ -118,6 +146,36 @@ bool LinkUnnamed(int file, const std::string& name)
     return false;
 }
 
+/// Writes all the bytes at the file's position. False when any are lost.
+bool WriteAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Copies the whole of the file `from`, read through its handle from the start, to the position of `to`. False when
+/// anything could not be read or written.
+bool CopyWholeFile(int from, int to)
+{
+    std::string bytes(kBufferSize, '\0');
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(from, bytes.data(), bytes.size(), at);
+        if (got == 0)
+            return true;
+        if (got < 0 && errno != EINTR)
+            return false;
+        if (got > 0 && !WriteAll(to, std::string_view(bytes.data(), static_cast<std::size_t>(got))))
+            return false;
+        at += std::max<ssize_t>(got, 0);
+    }
+}
+
 /// Whether the file at the path is the one whose status was taken.
 bool IsSameFile(const std::string& path, const struct stat& status)
 {
@@ -125,33 +183,41 @@ bool IsSameFile(const std::string& path, const struct stat& status)
     return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
-/// Claims the free name with an empty file of our own, then renames the draft at `from` over it: only the file that
-/// this step made is ever replaced. A name that is taken fails with EEXIST.
-bool ReplaceOwnPlaceholder(const std::string& from, const std::string& name)
+/// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
+/// and copies the named draft at `draft` into it: no rename is made, so nothing is replaced. The file is ours from the
+/// moment it exists, with the rights of a new file; while it is copied, the name shows it growing from empty to whole,
+/// and the folder's lock keeps the renames of other saves from replacing it halfway, which on a file system whose
+/// handles follow their names (as some FUSE ones do) would let the rest of the copy into their file. Should another
+/// process put its file at the name meanwhile all the same, that file stands, as if it had come after ours. When
+/// anything fails, the claimed file is removed if the name still holds it; where either status cannot be read, the
+/// name is left alone.
+bool CopyIntoClaimedName(const std::string& draft, const std::string& name)
 {
-    const int placeholder = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (placeholder < 0)
+    OpenFolder folder(FolderOf(name));
+    folder.Lock(LOCK_EX);
+    const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claimed < 0)
         return false;
-    struct stat made {};
-    fstat(placeholder, &made); // cannot fail for a file that is open
-    close(placeholder);
-    // A process that keeps to these steps never removes a name that it did not claim; this guards against others.
-    if (!IsSameFile(name, made)) {
-        errno = EEXIST;
-        return false;
-    }
-    if (rename(from.c_str(), name.c_str()) == 0)
+    struct stat ours {};
+    const bool isKnown = fstat(claimed, &ours) == 0;
+    // The draft is read through a handle of its own: a FUSE file system may give wrong bytes back through the handle
+    // that wrote them.
+    const int source = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isCopied = source >= 0 && CopyWholeFile(source, claimed) && fsync(claimed) == 0;
+    if (source >= 0)
+        close(source);
+    if (close(claimed) == 0 && isCopied)
         return true;
-    const int error = errno;
-    if (IsSameFile(name, made))
+    if (isKnown && IsSameFile(name, ours))
         unlink(name.c_str());
-    errno = error;
+    errno = EIO; // not EEXIST: the name was ours, and the save ends here
     return false;
 }
 
 /// Gives the named draft at `from` the new name, which must not be taken: a name that is fails with EEXIST. Each step
-/// replaces nothing and is tried where the file system, or a sandbox, refuses the one before.
-bool MoveWithoutReplacing(const std::string& from, const std::string& name)
+/// replaces nothing and is tried where the file system, or a sandbox, refuses the one before. The last one copies the
+/// draft and removes it.
+bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name)
 {
     // 1. A rename that must not replace.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -161,8 +227,11 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& name)
         static_cast<void>(unlink(from.c_str()) == 0);
         return true;
     }
-    // 3. An empty file that claims the name, and a rename over it.
-    return IsRefused(errno) && ReplaceOwnPlaceholder(from, name);
+    // 3. A new file that claims the name, and a copy into it; once it is whole, the draft goes.
+    if (!IsRefused(errno) || !CopyIntoClaimedName(from, name))
+        return false;
+    static_cast<void>(unlink(from.c_str()) == 0);
+    return true;
 }
 
 } // namespace
@@ -237,14 +306,7 @@ bool DraftFile::Flush()
 {
     if (!IsOpen())
         return false;
-    std::string_view rest = m_buffer;
-    while (m_isWhole && !rest.empty()) {
-        const ssize_t written = write(m_file, rest.data(), rest.size());
-        if (written > 0)
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        else
-            m_isWhole = written < 0 && errno == EINTR;
-    }
+    m_isWhole = WriteAll(m_file, m_buffer);
     m_buffer.clear();
     return m_isWhole;
 }
@@ -265,12 +327,19 @@ bool DraftFile::ReplaceTarget()
     if (!isThere && m_path.empty() && LinkUnnamed(m_file, m_target))
         return Stored(m_givenTarget, m_target);
     // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only. A
-    // file may have appeared at the target, or changed, while the draft got that name (which may mean a copy), and
-    // it is judged once more just before the rename, as any other.
-    if (!NameDraft(m_target) || !JudgeTargetAgain() || rename(m_path.c_str(), m_target.c_str()) != 0)
+    // file may have appeared at the target, or changed, while the draft was copied to get that name, and it is then
+    // judged once more just before the rename, as any other. The rename waits while a free-name save of this library
+    // copies into a name that it has claimed there, so that it replaces that file only once it is whole.
+    bool isCopied = false;
+    if (!LinkOrCopyToHiddenName(m_target, isCopied))
+        return false;
+    OpenFolder folder(FolderOf(m_target));
+    folder.Lock(LOCK_SH);
+    if ((isCopied && !JudgeTargetAgain()) || rename(m_path.c_str(), m_target.c_str()) != 0)
         return false;
     m_path.clear();
-    return Stored(m_givenTarget, m_target);
+    m_storedPath = m_givenTarget;
+    return folder.Sync(m_file); // the folder that is open already
 }
 
 bool DraftFile::JudgeTarget(bool& isThere)
@@ -310,7 +379,7 @@ bool DraftFile::Seal()
     return fsync(m_file) == 0;
 }
 
-bool DraftFile::NameDraft(const std::string& beside)
+bool DraftFile::LinkOrCopyToHiddenName(const std::string& beside, bool& isCopied)
 {
     for (int i = 0; i < kDraftNameTries && m_path.empty() && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
@@ -323,6 +392,7 @@ bool DraftFile::NameDraft(const std::string& beside)
         return false;
     if (AreLinksRefusedEverywhere(errno))
         areLinksRefused = true;
+    isCopied = true;
     return MoveIntoNamedDraft(beside);
 }
 
@@ -332,17 +402,9 @@ bool DraftFile::MoveIntoNamedDraft(const std::string& beside)
     struct stat status {};
     if (fstat(unnamed, &status) == 0)
         OpenNamed(beside, status.st_mode & ACCESSPERMS);
-    std::string bytes(kBufferSize, '\0');
-    bool isCopied = IsOpen();
-    for (off_t at = 0; isCopied;) {
-        const ssize_t got = pread(unnamed, bytes.data(), bytes.size(), at);
-        if (got == 0)
-            break;
-        isCopied = got > 0 ? Write(std::string_view(bytes.data(), static_cast<std::size_t>(got))) : errno == EINTR;
-        at += std::max<ssize_t>(got, 0);
-    }
+    const bool isCopied = IsOpen() && CopyWholeFile(unnamed, m_file);
     close(unnamed);
-    return isCopied && Flush() && Seal();
+    return isCopied && Seal();
 }
 
 bool DraftFile::TakeFreeName()
@@ -368,16 +430,17 @@ bool DraftFile::ClaimFreeName(const std::string& name)
     if (m_path.empty()) {
         if (LinkUnnamed(m_file, name))
             return true;
-        if (errno == EEXIST || !NameDraft(name))
+        bool isCopied = false;
+        if (errno == EEXIST || !LinkOrCopyToHiddenName(name, isCopied))
             return false;
     }
-    return MoveWithoutReplacing(m_path, name);
+    return MoveOrCopyWithoutReplacing(m_path, name);
 }
 
 bool DraftFile::Stored(const CString& path, const std::string& native)
 {
     m_storedPath = path;
-    return SyncFolder(FolderOf(native), m_file);
+    return OpenFolder(FolderOf(native)).Sync(m_file);
 }
 
 void DraftFile::Discard()

@@ -30,8 +30,9 @@ using FreeNames = std::function<CString(int number)>;
 /// is such a hidden file from the start, which a kill leaves there. Where they cannot be linked (a sandbox may refuse
 /// links), the first draft of the process still has no name until Commit, which copies it into a hidden file that a
 /// kill from then on leaves; unless the refusal came from the folder's rights (EACCES), every later draft of the
-/// process is a hidden file from the start. After Commit the folder is synced as well, so that a file reported stored
-/// is still there after a power cut.
+/// process is a hidden file from the start. A draft that a kill leaves may be empty or partial, except in the moment of
+/// the rename, where it is whole. After Commit the folder is synced as well, so that a file reported stored is still
+/// there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
@@ -39,11 +40,18 @@ class DraftFile {
 public:
     /// Refuses a target that CanReplaceFile refuses: IsOpen is then false and nothing is created.
     explicit DraftFile(const CString& target);
-    /// A new file that replaces nothing. Commit gives it the first of the names that no file, link or folder takes at
-    /// that moment, in one step: drafts committed at once, in this process or in others, each get a name of their
-    /// own. Refuses an empty first name and a folder that we may not write in. Where the file system can neither rename
-    /// without replacing nor link, the name is claimed with an empty file that the draft then replaces, and a kill in
-    /// that moment leaves the empty file there.
+    /// A new file that replaces no file, of this process or of another. Commit gives it the first of the names that no
+    /// file, link or folder takes at that moment, in one step: drafts committed at once, in this process or in others,
+    /// each get a name of their own. Refuses an empty first name and a folder that we may not write in.
+    ///
+    /// Where the file system can neither rename without replacing nor link, Commit claims the name with a new file of
+    /// its own, with a new file's rights, and copies the draft into it; no rename is made. The name then shows a file
+    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft. A replacing
+    /// save of this library, in this process or in another, waits until the copy is whole; a file that another program
+    /// renames over the name meanwhile stands, as if this draft had been stored before it (though on a file system
+    /// whose handles follow their names, as some FUSE ones do, it takes in the rest of the copy). When the copy fails,
+    /// the claimed file is removed, unless the status of it or of the name cannot be read (a disk that fails): it is
+    /// then left there.
     explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
@@ -78,9 +86,9 @@ private:
     bool JudgeTargetAgain();
     /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
     bool Seal();
-    /// Gives a draft without a name a hidden one beside `beside`. Where links are refused, what was written moves into
-    /// a named draft instead.
-    bool NameDraft(const std::string& beside);
+    /// Gives a draft without a name a hidden one beside `beside` with a link. Where links are refused, what was written
+    /// is copied into a named draft instead, and `isCopied` is set.
+    bool LinkOrCopyToHiddenName(const std::string& beside, bool& isCopied);
     bool MoveIntoNamedDraft(const std::string& beside);
     bool TakeFreeName();
     /// Gives the draft the name, which must be free: a name that is taken fails with EEXIST, and nothing is replaced.

@@ -169,13 +169,33 @@ bool RefuseFolderReading(int fileSystemSyncError)
     return Install(std::move(rules)) == 0;
 }
 
-bool AtFirstCopy(std::function<void()> action)
+bool AtCopyRead(int number, std::function<void()> action)
 {
     return Listen({SYS_pread64},
-                  [action = std::move(action), isFirst = true](const seccomp_notif&, seccomp_notif_resp&) mutable {
-                      if (std::exchange(isFirst, false))
+                  [action = std::move(action), number, read = 0](const seccomp_notif&, seccomp_notif_resp&) mutable {
+                      if (++read == number)
                           action();
                   });
+}
+
+bool FailStatusReads(unsigned reads, int error)
+{
+    const auto answer = SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error);
+    // The C library reads both kinds of status with one call, told apart by its flags.
+    Rules rules;
+    if (reads & kStatusOfNames) {
+#ifdef SYS_lstat
+        Answer(rules, SYS_lstat, answer);
+#endif
+        Answer(rules, SYS_newfstatat, answer, 3, AT_SYMLINK_NOFOLLOW);
+    }
+    if (reads & kStatusOfHandles) {
+#ifdef SYS_fstat
+        Answer(rules, SYS_fstat, answer);
+#endif
+        Answer(rules, SYS_newfstatat, answer, 3, AT_EMPTY_PATH);
+    }
+    return Install(std::move(rules)) == 0;
 }
 
 CString WithNul(const CString& path, const CString& rest)

@@ -1,5 +1,6 @@
 // Faults of files and paths that tests bring about: a full disk, a read-only file, a name with a NUL in it, a file
-// system or a sandbox that refuses some steps, a kill in the middle of a save, a folder that cannot be synced.
+// system or a sandbox that refuses some steps, a kill in the middle of a save, a folder that cannot be synced, a status
+// that cannot be read.
 
 #pragma once
 
@@ -55,10 +56,18 @@ bool FailFolderSyncs(int error);
 /// let us refuse them.
 bool RefuseFolderReading(int fileSystemSyncError);
 
-/// From now on, the first read of the process at a given place in a file (pread, as a copy reads) waits until the
-/// action has run in another thread: the action happens at that moment of the copy. For a child process only. False
-/// when the system does not let us watch the reads.
-bool AtFirstCopy(std::function<void()> action);
+/// From now on, the read of the process from a given place in a file (pread, as a copy reads) that has the number,
+/// counted from 1, waits until the action has run in another thread: the action happens at that moment of the copy.
+/// For a child process only. False when the system does not let us watch the reads.
+bool AtCopyRead(int number, std::function<void()> action);
+
+/// Status reads that a failing disk may fail, to be failed together as one set of bits.
+inline constexpr unsigned kStatusOfNames = 1U << 0;   ///< of a name, not following a link (lstat)
+inline constexpr unsigned kStatusOfHandles = 1U << 1; ///< of an open file (fstat)
+
+/// From now on, the status reads fail with the error. For a child process only. False when the system does not let
+/// us fail them.
+bool FailStatusReads(unsigned reads, int error);
 
 /// No write bit for anyone.
 inline constexpr auto kReadOnly =

@@ -7,10 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -25,6 +28,16 @@ using zyr::test::RunAtOnce;
 using zyr::test::WithNul;
 
 constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+
+/// Bytes that differ by their place, so that a copy that leaves out, repeats or moves any part of them shows. More
+/// than several buffers of a copy hold.
+std::string Patterned(std::size_t size = 300'000)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t at = 0; at < size; ++at)
+        bytes[at] = static_cast<char>(at % 251);
+    return bytes;
+}
 
 class DraftFiles : public testing::Test {
 protected:
@@ -206,7 +219,8 @@ TEST_F(DraftFiles, DraftsCommittedAtOnceEachTakeANameOfTheirOwn)
     constexpr int kCount = 4;
     std::ofstream(folder / "new.txt") << "earlier";
     // Where a file system refuses the steps that claim a name in one move, the fallback must not replace either.
-    for (const unsigned refused : {0U, zyr::test::kUnnamedFiles, zyr::test::kLinks, zyr::test::kAsFatThroughFuse}) {
+    using namespace zyr::test;
+    for (const unsigned refused : {0U, kUnnamedFiles, kLinks, kLinks | kRenamesWithoutReplacing, kAsFatThroughFuse}) {
         const auto save = [this, refused](int index, const std::function<void()>& meet) {
             if (refused != 0 && !zyr::test::Refuse(refused))
                 return std::string("steps cannot be refused");
@@ -233,18 +247,20 @@ TEST_F(DraftFiles, WhereStepsAreRefusedTheDraftIsAHiddenOne)
     fs::permissions(folder / "report.txt", kShared);
     std::ofstream(folder / "new.txt") << "earlier";
     enum Kind { Replacing, NewTarget, FreeName };
+    using namespace zyr::test;
+    const std::string bytes = Patterned(); // copied whole where links are refused, and at the last step of a free name
     // Each save is the first of its process, which has not yet found out that links are refused.
-    for (const unsigned refused :
-         {zyr::test::kUnnamedFiles, zyr::test::kLinks, zyr::test::kAsFatThroughFuse, zyr::test::kLinksOfOneFolder}) {
+    for (const unsigned refused : {kUnnamedFiles, kLinks, kRenamesWithoutReplacing, kLinks | kRenamesWithoutReplacing,
+                                   kAsFatThroughFuse, kLinksOfOneFolder}) {
         for (const auto& [kind, stored] :
              {std::pair{Replacing, "report.txt"}, {NewTarget, "target.txt"}, {FreeName, "new(1).txt"}}) {
-            const auto save = [this, refused, kind](int, const std::function<void()>&) {
+            const auto save = [this, refused, kind, &bytes](int, const std::function<void()>&) {
                 if (!zyr::test::Refuse(refused))
                     return std::string("steps cannot be refused");
                 zyr::DraftFile file = kind == FreeName    ? zyr::DraftFile(NewNames(2))
                                       : kind == NewTarget ? zyr::DraftFile(PathOf("target.txt"))
                                                           : zyr::DraftFile(PathOf("report.txt"));
-                if (!(file.Write("new"sv) && file.Commit()))
+                if (!(file.Write(bytes) && file.Commit()))
                     return std::string("not stored");
                 std::string seen = "stored at " + fs::path(zyr::ToUtf8(file.StoredPath())).filename().string();
                 // Once a link was refused for every folder, a draft has a name from the start, which a kill leaves.
@@ -254,11 +270,11 @@ TEST_F(DraftFiles, WhereStepsAreRefusedTheDraftIsAHiddenOne)
                     seen += Names().size() > names ? ", named while written" : ", unnamed while written";
                 return seen;
             };
-            const bool startsNamed = refused != zyr::test::kLinksOfOneFolder;
+            const bool startsNamed = (refused & (kUnnamedFiles | kLinks)) != 0;
             const std::string expected =
                 "stored at "s + stored + (startsNamed ? ", named while written" : ", unnamed while written");
             EXPECT_THAT(RunAtOnce(1, save), ElementsAre(expected)) << refused << ", " << stored;
-            EXPECT_EQ(ReadFile(folder / stored), "new") << refused << ", " << stored;
+            EXPECT_TRUE(ReadFile(folder / stored) == bytes) << refused << ", " << stored;
             EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kShared) << refused << ", " << stored;
             EXPECT_EQ(ReadFile(folder / "new.txt"), "earlier") << refused << ", " << stored;
             std::set<std::string> names = {"new.txt", "report.txt", stored};
@@ -279,7 +295,7 @@ TEST_F(DraftFiles, AFileThatAppearsWhileADraftIsCopiedIsJudgedAsItIsAtTheRename)
                 std::ofstream(folder / "theirs.txt") << "theirs";
                 fs::permissions(folder / "theirs.txt", rights);
             };
-            if (!zyr::test::Refuse(zyr::test::kLinks) || !zyr::test::AtFirstCopy(appear))
+            if (!zyr::test::Refuse(zyr::test::kLinks) || !zyr::test::AtCopyRead(1, appear))
                 return std::string("steps cannot be refused");
             return zyr::WriteWholeFile(PathOf("theirs.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'}) ? "stored"s
                                                                                                        : "not stored"s;
@@ -315,6 +331,171 @@ TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFi
     names.erase("report.txt");
     EXPECT_THAT(*names.begin(), testing::StartsWith(".report.txt."));
     EXPECT_EQ(ReadFile(folder / *names.begin()), "new");
+}
+
+TEST_F(DraftFiles, WhereNoStepCanClaimANameTheDraftIsCopiedIntoAFileThatClaimsIt)
+{
+    // A failing disk may fail a copy or the reading of a status; another program may save at the name meanwhile.
+    using namespace zyr::test;
+    struct Case {
+        const char* name;
+        unsigned failedStatus;
+        bool isDiskFull;
+        bool isSavedMeanwhile;
+        const char* expected;
+        std::optional<std::string> atName; ///< what new.txt holds at the end
+    };
+    const std::string bytes = Patterned();
+    const std::string theirs = "theirs";
+    const std::string firstBytes = bytes.substr(0, FullDisk::kRoom);
+    const Case cases[] = {
+        {"as it is", 0, false, false, "stored at new.txt", bytes},
+        {"failing lstat", kStatusOfNames, false, false, "stored at new.txt", bytes},
+        {"failing fstat", kStatusOfHandles, false, false, "stored at new.txt", bytes},
+        // Ours counts as stored before theirs, which replaced it.
+        {"saved meanwhile", 0, false, true, "stored at new.txt", theirs},
+        {"full disk", 0, true, false, "not stored", std::nullopt},
+        {"full disk, saved meanwhile", 0, true, true, "not stored", theirs},
+        // Whether the name still holds our file cannot be told: it is left there.
+        {"full disk, failing fstat", kStatusOfHandles, true, false, "not stored", firstBytes},
+        {"full disk, failing lstat", kStatusOfNames, true, false, "not stored", firstBytes},
+    };
+    for (const Case& test : cases) {
+        const auto save = [this, &test, &bytes, &theirs](int, const std::function<void()>&) {
+            // Another program, which takes no lock, renames its file over the name.
+            const auto saveTheirs = [this, &theirs] {
+                std::ofstream(folder / "theirs.tmp") << theirs;
+                std::error_code error;
+                fs::rename(folder / "theirs.tmp", folder / "new.txt", error);
+            };
+            if (!Refuse(kAsFatThroughFuse) || (test.failedStatus != 0 && !FailStatusReads(test.failedStatus, EIO)) ||
+                (test.isSavedMeanwhile && !AtCopyRead(1, saveTheirs)))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file(NewNames(30)); // numbered names, as the converters give, may not run out
+            if (!(file.Write(bytes) && file.Flush()))
+                return std::string("not written");
+            std::optional<FullDisk> disk;
+            if (test.isDiskFull)
+                disk.emplace();
+            return file.Commit() ? "stored at " + fs::path(zyr::ToUtf8(file.StoredPath())).filename().string()
+                                 : "not stored"s;
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(test.expected)) << test.name;
+        std::set<std::string> names = {"report.txt"};
+        if (test.atName) {
+            names.insert("new.txt");
+            EXPECT_TRUE(ReadFile(folder / "new.txt") == *test.atName) << test.name;
+        }
+        EXPECT_EQ(Names(), names) << test.name;
+        fs::remove(folder / "new.txt");
+    }
+}
+
+TEST_F(DraftFiles, ASaveKilledWhileItCopiesIntoTheClaimedNameLeavesAPartialNewFileAndTheWholeDraft)
+{
+    using namespace zyr::test;
+    const std::string bytes = Patterned();
+    constexpr auto kNewFileRights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read; // those that the file-creation mask 022 leaves
+    // At the first read of the copy nothing is copied yet; at the second, one buffer is.
+    for (const auto& [read, copied] : {std::pair{1, std::size_t{0}}, {2, std::size_t{64 * 1024}}}) {
+        const auto save = [this, read, &bytes](int, const std::function<void()>&) {
+            umask(022);
+            if (!Refuse(kAsFatThroughFuse) || !AtCopyRead(read, [] { std::raise(SIGKILL); }))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file(NewNames(2));
+            return file.Write(bytes) && file.Commit() ? "not killed"s : "not stored"s;
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre("failed")) << read;
+        std::set<std::string> names = Names();
+        ASSERT_EQ(names.size(), 3) << read;
+        names.erase("new.txt");
+        names.erase("report.txt");
+        EXPECT_THAT(*names.begin(), testing::StartsWith(".new.txt.")) << read;
+        EXPECT_TRUE(ReadFile(folder / *names.begin()) == bytes) << read;
+        EXPECT_TRUE(ReadFile(folder / "new.txt") == bytes.substr(0, copied)) << read;
+        EXPECT_EQ(fs::status(folder / "new.txt").permissions(), kNewFileRights) << read;
+        // A save over what was left hands a new file's rights on, not a draft's.
+        EXPECT_TRUE(zyr::WriteWholeFile(PathOf("new.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'}));
+        EXPECT_EQ(fs::status(folder / "new.txt").permissions(), kNewFileRights) << read;
+        fs::remove(folder / *names.begin());
+        fs::remove(folder / "new.txt");
+    }
+}
+
+TEST_F(DraftFiles, ASaveThatReplacedAFileIsNeverUndoneByOneThatTakesAFreeNameAtOnce)
+{
+    // Where no step can claim a name in one move, a replacing save may land on a name that a free-name save has just
+    // claimed. Whichever comes last stands, and each returned true only where its file is still there.
+    constexpr int kRounds = 300;
+    const std::string fresh = "fresh " + Patterned(10'000);
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto save = [this, &fresh](int index, const std::function<void()>& meet) {
+            if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file = index == 0 ? zyr::DraftFile(NewNames(3)) : zyr::DraftFile(PathOf("new.txt"));
+            const bool isWritten = file.Write(index == 0 ? fresh : "replacing"s) && file.Flush();
+            meet();
+            return isWritten && file.Commit() ? zyr::ToUtf8(file.StoredPath()) : "not stored"s;
+        };
+        const std::vector<std::string> stored = RunAtOnce(2, save);
+        const std::string target = (folder / "new.txt").string();
+        // Neither save has a reason to fail. Only the replacing one may replace, and only the other's file.
+        const bool isReplacedKept = stored[1] == target && ReadFile(target) == "replacing";
+        const bool isFreshKept = stored[0] == target || ReadFile(stored[0]) == fresh;
+        lost += isReplacedKept && isFreshKept ? 0 : 1;
+        ASSERT_NE(stored[0], "steps cannot be refused");
+        for (const std::string name : {"new.txt", "new(1).txt", "new(2).txt"})
+            fs::remove(folder / name);
+    }
+    EXPECT_EQ(lost, 0) << "of " << kRounds << " rounds";
+    EXPECT_THAT(Names(), ElementsAre("report.txt"));
+}
+
+TEST_F(DraftFiles, AReplacingSaveWaitsUntilTheCopyIntoAClaimedNameIsWhole)
+{
+    // Where a file system's handles follow their names, as some FUSE ones do, a rename over the claimed name while the
+    // draft is copied would let the rest of the copy into the file that replaced it.
+    const auto pipeEnds = [] {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0)
+            throw std::runtime_error("no pipe");
+        return ends;
+    };
+    const std::array<int, 2> started = pipeEnds();
+    const std::array<int, 2> done = pipeEnds();
+    const auto hasSent = [](int end, int milliseconds) {
+        pollfd ready{.fd = end, .events = POLLIN};
+        char mark = 0;
+        return poll(&ready, 1, milliseconds) == 1 && read(end, &mark, 1) == 1;
+    };
+    const std::string bytes = Patterned();
+    const auto save = [&, this](int index, const std::function<void()>&) {
+        if (index == 1) {
+            // The other save begins while the first copies, and says when it is done.
+            if (!hasSent(started[0], 10'000))
+                return std::string("not started");
+            const bool isStored = zyr::WriteWholeFile(PathOf("new.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+            static_cast<void>(write(done[1], "d", 1) == 1);
+            return isStored ? "stored"s : "not stored"s;
+        }
+        bool isDoneWhileCopying = false;
+        const auto startTheOther = [&] {
+            static_cast<void>(write(started[1], "s", 1) == 1);
+            isDoneWhileCopying = hasSent(done[0], 300);
+        };
+        if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::AtCopyRead(1, startTheOther))
+            return std::string("steps cannot be refused");
+        zyr::DraftFile file(NewNames(2));
+        const bool isStored = file.Write(bytes) && file.Commit();
+        return std::string(isStored ? "stored" : "not stored") + (isDoneWhileCopying ? ", the other meanwhile" : "");
+    };
+    EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "stored"));
+    EXPECT_EQ(ReadFile(folder / "new.txt"), "new");
+    EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
+    for (const int end : {started[0], started[1], done[0], done[1]})
+        close(end);
 }
 
 TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
