@@ -243,6 +243,15 @@ bool CanReplaceFile(const CString& path)
     return MayReplace(ResolvedTarget(NativePath(path)), earlier, isThere);
 }
 
+bool RenameFile(const CString& from, const CString& to)
+{
+    // As every rename that may replace a file, it waits while a free-name save copies into a name there.
+    const std::string target = NativePath(to);
+    OpenFolder folder(FolderOf(target));
+    folder.Lock(LOCK_SH);
+    return CanReplaceFile(to) && std::rename(NativePath(from).c_str(), target.c_str()) == 0;
+}
+
 DraftFile::DraftFile(const CString& target) : m_givenTarget(target), m_target(ResolvedTarget(NativePath(target)))
 {
     bool isThere = false;
