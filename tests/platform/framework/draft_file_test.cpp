@@ -309,6 +309,25 @@ TEST_F(DraftFiles, AFileThatAppearsWhileADraftIsCopiedIsJudgedAsItIsAtTheRename)
     }
 }
 
+TEST_F(DraftFiles, AReplacementJudgesItsTargetAgainOnlyWhereItsDraftWasCopied)
+{
+    // Once as the draft begins and once as it is committed. Where links are refused, the draft is copied into a named
+    // one, which takes a while, and the target is judged once more just before the rename.
+    for (const auto& [refused, judged] : {std::pair{0U, "judged 2 times"}, {zyr::test::kLinks, "judged 3 times"}}) {
+        const auto save = [this, refused](int, const std::function<void()>&) {
+            const auto checks = zyr::test::CountWriteChecks((folder / "report.txt").string());
+            if (!checks || (refused != 0 && !zyr::test::Refuse(refused)))
+                return std::string("calls cannot be watched");
+            if (!zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'}))
+                return std::string("not stored");
+            return "judged " + std::to_string(checks->load()) + " times";
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(judged)) << refused;
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << refused;
+        std::ofstream(folder / "report.txt") << "earlier";
+    }
+}
+
 TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFile)
 {
     const auto save = [this](const std::string& name) {
