@@ -106,8 +106,8 @@ public:
     OpenFolder& operator=(const OpenFolder&) = delete;
 
     /// Takes the folder's lock, LOCK_SH or LOCK_EX, until the object goes. It keeps a rename from replacing a file
-    /// there while a draft is copied into a claimed name (see CopyIntoClaimedName): the copy holds it alone, and every
-    /// rename that may replace a file shares it. It orders only the saves of this library, in this process or in
+    /// there while a draft is copied into a claimed name (see ClaimNameWithSyncedCopy): the copy holds it alone, and
+    /// every rename that may replace a file shares it. It orders only the saves of this library, in this process or in
     /// others. Where the folder cannot be opened or locked, nothing is held.
     void Lock(int kind)
     {
@@ -184,14 +184,15 @@ bool IsSameFile(const std::string& path, const struct stat& status)
 }
 
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
-/// and copies the named draft at `draft` into it: no rename is made, so nothing is replaced. The file is ours from the
-/// moment it exists, with the rights of a new file; while it is copied, the name shows it growing from empty to whole,
-/// and the folder's lock keeps the renames of other saves from replacing it halfway, which on a file system whose
-/// handles follow their names (as some FUSE ones do) would let the rest of the copy into their file. Should another
-/// process put its file at the name meanwhile all the same, that file stands, as if it had come after ours. When
-/// anything fails, the claimed file is removed if the name still holds it; where either status cannot be read, the
-/// name is left alone.
-bool CopyIntoClaimedName(const std::string& draft, const std::string& name)
+/// and copies the named draft at `draft` into it, then syncs it: no rename is made, so nothing is replaced. The file is
+/// ours from the moment it exists, with the rights of a new file; while it is copied, the name shows it growing from
+/// empty to whole, and the folder's lock keeps the renames of this library's saves from replacing it halfway, which on
+/// a file system whose handles follow their names (as some FUSE ones do) would let the rest of the copy into their
+/// file. Should another program put its file at the name meanwhile all the same, that file stands, as if it had come
+/// after ours. When anything fails, the claimed file is removed if the name still holds it; where either status cannot
+/// be read, the name is left alone. (Another program that renames its file over the name between that check and the
+/// removal would lose its file: a rename of this library waits for the lock.)
+bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name)
 {
     OpenFolder folder(FolderOf(name));
     folder.Lock(LOCK_EX);
@@ -228,7 +229,7 @@ bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name
         return true;
     }
     // 3. A new file that claims the name, and a copy into it; once it is whole, the draft goes.
-    if (!IsRefused(errno) || !CopyIntoClaimedName(from, name))
+    if (!IsRefused(errno) || !ClaimNameWithSyncedCopy(from, name))
         return false;
     static_cast<void>(unlink(from.c_str()) == 0);
     return true;
@@ -241,6 +242,15 @@ bool CanReplaceFile(const CString& path)
     struct stat earlier {};
     bool isThere = false;
     return MayReplace(ResolvedTarget(NativePath(path)), earlier, isThere);
+}
+
+bool RenameFile(const CString& from, const CString& to)
+{
+    // As every rename that may replace a file, it waits while a free-name save copies into a name there.
+    const std::string target = NativePath(to);
+    OpenFolder folder(FolderOf(target));
+    folder.Lock(LOCK_SH);
+    return CanReplaceFile(to) && std::rename(NativePath(from).c_str(), target.c_str()) == 0;
 }
 
 DraftFile::DraftFile(const CString& target) : m_givenTarget(target), m_target(ResolvedTarget(NativePath(target)))

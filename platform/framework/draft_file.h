@@ -40,9 +40,9 @@ class DraftFile {
 public:
     /// Refuses a target that CanReplaceFile refuses: IsOpen is then false and nothing is created.
     explicit DraftFile(const CString& target);
-    /// A new file that replaces no file, of this process or of another. Commit gives it the first of the names that no
-    /// file, link or folder takes at that moment, in one step: drafts committed at once, in this process or in others,
-    /// each get a name of their own. Refuses an empty first name and a folder that we may not write in.
+    /// A new file that replaces no file, of this process or of another. Commit claims for it, in one step, the first of
+    /// the names that no file, link or folder takes at that moment: drafts committed at once, in this process or in
+    /// others, each get a name of their own. Refuses an empty first name and a folder that we may not write in.
     ///
     /// Where the file system can neither rename without replacing nor link, Commit claims the name with a new file of
     /// its own, with a new file's rights, and copies the draft into it; no rename is made. The name then shows a file
@@ -87,11 +87,14 @@ private:
     /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
     bool Seal();
     /// Gives a draft without a name a hidden one beside `beside` with a link. Where links are refused, what was written
-    /// is copied into a named draft instead, and `isCopied` is set.
+    /// is copied into a named draft instead, and `isCopied` is set; unless the refusal came from the folder's rights,
+    /// the process then remembers that links are refused, and its later drafts are named from the start.
     bool LinkOrCopyToHiddenName(const std::string& beside, bool& isCopied);
     bool MoveIntoNamedDraft(const std::string& beside);
     bool TakeFreeName();
     /// Gives the draft the name, which must be free: a name that is taken fails with EEXIST, and nothing is replaced.
+    /// Where links are refused, the draft is copied into a named one first, and where no step can claim the name in one
+    /// move, it is copied once more into the file that claims it.
     bool ClaimFreeName(const std::string& name);
     /// Notes where the file is now, and syncs its folder.
     bool Stored(const CString& path, const std::string& native);

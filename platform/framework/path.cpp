@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -76,11 +75,6 @@ bool CreateFolders(const CString& folder)
 bool RemoveFile(const CString& path)
 {
     return unlink(NativePath(path).c_str()) == 0;
-}
-
-bool RenameFile(const CString& from, const CString& to)
-{
-    return CanReplaceFile(to) && std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
 }
 
 CString TempFolder()

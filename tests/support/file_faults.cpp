@@ -178,6 +178,29 @@ bool AtCopyRead(int number, std::function<void()> action)
                   });
 }
 
+std::shared_ptr<std::atomic<int>> CountWriteChecks(const std::string& path)
+{
+    auto count = std::make_shared<std::atomic<int>>(0);
+    // The thread shares the process's memory, so it can read the path that each call names.
+    std::vector<long> calls = {SYS_faccessat};
+#ifdef SYS_access
+    calls.push_back(SYS_access);
+#endif
+#ifdef SYS_faccessat2
+    calls.push_back(SYS_faccessat2);
+#endif
+    const bool isWatched = Listen(calls, [path, count](const seccomp_notif& call, seccomp_notif_resp&) {
+        bool isAtFolder = call.data.nr == SYS_faccessat; // rather than access, which has no folder
+#ifdef SYS_faccessat2
+        isAtFolder = isAtFolder || call.data.nr == SYS_faccessat2;
+#endif
+        const auto* named = reinterpret_cast<const char*>(call.data.args[isAtFolder ? 1 : 0]);
+        if ((call.data.args[isAtFolder ? 2 : 1] & W_OK) != 0 && named == path)
+            ++*count;
+    });
+    return isWatched ? count : nullptr;
+}
+
 bool FailStatusReads(unsigned reads, int error)
 {
     const auto answer = SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error);

@@ -8,9 +8,12 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace zyr::test {
 
@@ -68,6 +71,11 @@ inline constexpr unsigned kStatusOfHandles = 1U << 1; ///< of an open file (fsta
 /// From now on, the status reads fail with the error. For a child process only. False when the system does not let
 /// us fail them.
 bool FailStatusReads(unsigned reads, int error);
+
+/// From now on, counts the times that the process asks whether it may write the file at the path (access with
+/// W_OK), as a save does each time it judges its target. For a child process only. Empty when the system does not let
+/// us watch the calls.
+std::shared_ptr<std::atomic<int>> CountWriteChecks(const std::string& path);
 
 /// No write bit for anyone.
 inline constexpr auto kReadOnly =

@@ -309,6 +309,25 @@ TEST_F(DraftFiles, AFileThatAppearsWhileADraftIsCopiedIsJudgedAsItIsAtTheRename)
     }
 }
 
+TEST_F(DraftFiles, AReplacementJudgesItsTargetAgainOnlyWhereItsDraftWasCopied)
+{
+    // Once as the draft begins and once as it is committed. Where links are refused, the draft is copied into a named
+    // one, which takes a while, and the target is judged once more just before the rename.
+    for (const auto& [refused, judged] : {std::pair{0U, "judged 2 times"}, {zyr::test::kLinks, "judged 3 times"}}) {
+        const auto save = [this, refused](int, const std::function<void()>&) {
+            const auto checks = zyr::test::CountWriteChecks((folder / "report.txt").string());
+            if (!checks || (refused != 0 && !zyr::test::Refuse(refused)))
+                return std::string("calls cannot be watched");
+            if (!zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'}))
+                return std::string("not stored");
+            return "judged " + std::to_string(checks->load()) + " times";
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(judged)) << refused;
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "new") << refused;
+        std::ofstream(folder / "report.txt") << "earlier";
+    }
+}
+
 TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFile)
 {
     const auto save = [this](const std::string& name) {
@@ -456,46 +475,59 @@ TEST_F(DraftFiles, ASaveThatReplacedAFileIsNeverUndoneByOneThatTakesAFreeNameAtO
 TEST_F(DraftFiles, AReplacingSaveWaitsUntilTheCopyIntoAClaimedNameIsWhole)
 {
     // Where a file system's handles follow their names, as some FUSE ones do, a rename over the claimed name while the
-    // draft is copied would let the rest of the copy into the file that replaced it.
+    // draft is copied would let the rest of the copy into the file that replaced it. A page that takes its number is
+    // renamed over its name as well.
     const auto pipeEnds = [] {
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0)
             throw std::runtime_error("no pipe");
         return ends;
     };
-    const std::array<int, 2> started = pipeEnds();
-    const std::array<int, 2> done = pipeEnds();
     const auto hasSent = [](int end, int milliseconds) {
         pollfd ready{.fd = end, .events = POLLIN};
         char mark = 0;
         return poll(&ready, 1, milliseconds) == 1 && read(end, &mark, 1) == 1;
     };
     const std::string bytes = Patterned();
-    const auto save = [&, this](int index, const std::function<void()>&) {
-        if (index == 1) {
-            // The other save begins while the first copies, and says when it is done.
-            if (!hasSent(started[0], 10'000))
-                return std::string("not started");
-            const bool isStored = zyr::WriteWholeFile(PathOf("new.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
-            static_cast<void>(write(done[1], "d", 1) == 1);
-            return isStored ? "stored"s : "not stored"s;
-        }
-        bool isDoneWhileCopying = false;
-        const auto startTheOther = [&] {
-            static_cast<void>(write(started[1], "s", 1) == 1);
-            isDoneWhileCopying = hasSent(done[0], 300);
-        };
-        if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::AtCopyRead(1, startTheOther))
-            return std::string("steps cannot be refused");
-        zyr::DraftFile file(NewNames(2));
-        const bool isStored = file.Write(bytes) && file.Commit();
-        return std::string(isStored ? "stored" : "not stored") + (isDoneWhileCopying ? ", the other meanwhile" : "");
+    const std::function<bool()> replacements[] = {
+        [this] {
+            return zyr::WriteWholeFile(PathOf("new.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+        },
+        [this] { return zyr::RenameFile(PathOf("page.txt"), PathOf("new.txt")); },
     };
-    EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "stored"));
-    EXPECT_EQ(ReadFile(folder / "new.txt"), "new");
-    EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
-    for (const int end : {started[0], started[1], done[0], done[1]})
-        close(end);
+    for (const auto& replace : replacements) {
+        std::ofstream(folder / "page.txt") << "new";
+        const std::array<int, 2> started = pipeEnds();
+        const std::array<int, 2> done = pipeEnds();
+        const auto save = [&](int index, const std::function<void()>&) {
+            if (index == 1) {
+                // The other save begins while the first copies, and says when it is done.
+                if (!hasSent(started[0], 10'000))
+                    return std::string("not started");
+                const bool isStored = replace();
+                static_cast<void>(write(done[1], "d", 1) == 1);
+                return isStored ? "stored"s : "not stored"s;
+            }
+            bool isDoneWhileCopying = false;
+            const auto startTheOther = [&] {
+                static_cast<void>(write(started[1], "s", 1) == 1);
+                isDoneWhileCopying = hasSent(done[0], 300);
+            };
+            if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::AtCopyRead(1, startTheOther))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file(NewNames(2));
+            const bool isStored = file.Write(bytes) && file.Commit();
+            return std::string(isStored ? "stored" : "not stored") +
+                   (isDoneWhileCopying ? ", the other meanwhile" : "");
+        };
+        EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "stored"));
+        EXPECT_EQ(ReadFile(folder / "new.txt"), "new");
+        fs::remove(folder / "page.txt");
+        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
+        fs::remove(folder / "new.txt");
+        for (const int end : {started[0], started[1], done[0], done[1]})
+            close(end);
+    }
 }
 
 TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
