@@ -105,14 +105,18 @@ public:
     OpenFolder(const OpenFolder&) = delete;
     OpenFolder& operator=(const OpenFolder&) = delete;
 
-    /// Takes the folder's lock, LOCK_SH or LOCK_EX, until the object goes. It keeps a rename from replacing a file
-    /// there while a draft is copied into a claimed name (see ClaimNameWithSyncedCopy): the copy holds it alone, and
-    /// every rename that may replace a file shares it. It orders only the saves of this library, in this process or in
-    /// others. Where the folder cannot be opened or locked, nothing is held.
-    void Lock(int kind)
+    /// Takes the folder's lock, LOCK_SH or LOCK_EX, until the object goes, and tells whether it had to wait for it. It
+    /// keeps a rename from replacing a file there while a draft is copied into a claimed name (see
+    /// ClaimNameWithSyncedCopy): the copy holds it alone, and every rename that may replace a file shares it. It orders
+    /// only the saves of this library, in this process or in others. Where the folder cannot be opened or locked,
+    /// nothing is held.
+    bool LockTellingWhetherItWaited(int kind)
     {
-        while (m_handle >= 0 && flock(m_handle, kind) != 0 && errno == EINTR) {
+        if (m_handle < 0 || flock(m_handle, kind | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return false;
+        while (flock(m_handle, kind) != 0 && errno == EINTR) {
         }
+        return true;
     }
 
     /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the
@@ -195,7 +199,7 @@ bool IsSameFile(const std::string& path, const struct stat& status)
 bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name)
 {
     OpenFolder folder(FolderOf(name));
-    folder.Lock(LOCK_EX);
+    static_cast<void>(folder.LockTellingWhetherItWaited(LOCK_EX));
     const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claimed < 0)
         return false;
@@ -248,8 +252,10 @@ bool RenameFile(const CString& from, const CString& to)
 {
     // As every rename that may replace a file, it waits while a free-name save copies into a name there.
     const std::string target = NativePath(to);
+    if (target.empty())
+        return false;
     OpenFolder folder(FolderOf(target));
-    folder.Lock(LOCK_SH);
+    static_cast<void>(folder.LockTellingWhetherItWaited(LOCK_SH)); // judged after the wait in any case
     return CanReplaceFile(to) && std::rename(NativePath(from).c_str(), target.c_str()) == 0;
 }
 
@@ -336,16 +342,17 @@ bool DraftFile::ReplaceTarget()
     // A new file is linked straight to its name, so that not even a kill leaves a draft behind.
     if (!isThere && m_path.empty() && LinkUnnamed(m_file, m_target))
         return Stored(m_givenTarget, m_target);
-    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only. A
-    // file may have appeared at the target, or changed, while the draft was copied to get that name, and it is then
-    // judged once more just before the rename, as any other. The rename waits while a free-name save of this library
-    // copies into a name that it has claimed there, so that it replaces that file only once it is whole.
+    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only. The
+    // rename waits while a free-name save of this library copies into a name that it has claimed there, so that it
+    // replaces that file only once it is whole. A file may have appeared at the target, or changed, while the draft
+    // was copied to get that name or while the rename waited, and it is then judged once more just before the rename,
+    // as any other.
     bool isCopied = false;
-    if (!LinkOrCopyToHiddenName(m_target, isCopied))
+    if (!LinkOrCopyToHiddenNameNotingRefusal(m_target, isCopied))
         return false;
     OpenFolder folder(FolderOf(m_target));
-    folder.Lock(LOCK_SH);
-    if ((isCopied && !JudgeTargetAgain()) || rename(m_path.c_str(), m_target.c_str()) != 0)
+    const bool hasWaited = folder.LockTellingWhetherItWaited(LOCK_SH);
+    if (((isCopied || hasWaited) && !JudgeTargetAgain()) || rename(m_path.c_str(), m_target.c_str()) != 0)
         return false;
     m_path.clear();
     m_storedPath = m_givenTarget;
@@ -389,7 +396,7 @@ bool DraftFile::Seal()
     return fsync(m_file) == 0;
 }
 
-bool DraftFile::LinkOrCopyToHiddenName(const std::string& beside, bool& isCopied)
+bool DraftFile::LinkOrCopyToHiddenNameNotingRefusal(const std::string& beside, bool& isCopied)
 {
     for (int i = 0; i < kDraftNameTries && m_path.empty() && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
@@ -441,7 +448,7 @@ bool DraftFile::ClaimFreeName(const std::string& name)
         if (LinkUnnamed(m_file, name))
             return true;
         bool isCopied = false;
-        if (errno == EEXIST || !LinkOrCopyToHiddenName(name, isCopied))
+        if (errno == EEXIST || !LinkOrCopyToHiddenNameNotingRefusal(name, isCopied))
             return false;
     }
     return MoveOrCopyWithoutReplacing(m_path, name);

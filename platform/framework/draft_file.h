@@ -19,20 +19,18 @@ bool CanReplaceFile(const CString& path);
 /// ends the list. Every name lies in the folder of the first.
 using FreeNames = std::function<CString(int number)>;
 
-/// A new file that is written beside its target and takes the target's place only when Commit finds all of it
-/// written. Until then, and for good when anything fails (unless only the folder's sync failed, see Commit), an
-/// earlier file at the target stays as it was; a draft that is not committed is removed. A replaced file hands its
-/// access rights on to the new one.
-///
-/// Where the file system allows, the draft has no name until Commit, and a new file is linked straight to its name, so
-/// that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside the target for
-/// the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, the draft
-/// is such a hidden file from the start, which a kill leaves there. Where they cannot be linked (a sandbox may refuse
-/// links), the first draft of the process still has no name until Commit, which copies it into a hidden file that a
-/// kill from then on leaves; unless the refusal came from the folder's rights (EACCES), every later draft of the
-/// process is a hidden file from the start. A draft that a kill leaves may be empty or partial, except in the moment of
-/// the rename, where it is whole. After Commit the folder is synced as well, so that a file reported stored is still
-/// there after a power cut.
+/// A new file that is written beside its target and takes the target's place only when Commit finds all of it written.
+/// Until then, and for good when anything fails (unless only the folder's sync failed, see Commit), an earlier file at
+/// the target stays as it was; a draft that is not committed is removed. A replaced file hands its access rights on to
+/// the new one. /// Where the file system allows, the draft has no name until Commit, and a new file is linked straight
+/// to its name, so that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside
+/// the target for the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be
+/// made, the draft is such a hidden file from the start, which a kill leaves there. Where they cannot be linked (a
+/// sandbox may refuse links), the first draft of the process still has no name until Commit, which copies it into a
+/// hidden file that a kill from then on leaves; where a sandbox, the kernel or the file system refused the link (EPERM,
+/// ENOSYS, EOPNOTSUPP), rather than one folder's rights, every later draft of the process is a hidden file from the
+/// start. A draft that a kill leaves may be empty or partial, except in the moment of the rename, where it is whole.
+/// After Commit the folder is synced as well, so that a file reported stored is still there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
@@ -46,12 +44,13 @@ public:
     ///
     /// Where the file system can neither rename without replacing nor link, Commit claims the name with a new file of
     /// its own, with a new file's rights, and copies the draft into it; no rename is made. The name then shows a file
-    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft. A replacing
-    /// save of this library, in this process or in another, waits until the copy is whole; a file that another program
-    /// renames over the name meanwhile stands, as if this draft had been stored before it (though on a file system
-    /// whose handles follow their names, as some FUSE ones do, it takes in the rest of the copy). When the copy fails,
-    /// the claimed file is removed, unless the status of it or of the name cannot be read (a disk that fails): it is
-    /// then left there.
+    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft. A save of this
+    /// library that replaces a file in that folder, in this process or in another, waits until the copy is whole, and
+    /// then judges its target again (unless the folder cannot be opened for reading or locked); a file that another
+    /// program renames over the name meanwhile stands, as if this draft had been stored before it (though on a file
+    /// system whose handles follow their names, as some FUSE ones do, it takes in the rest of the copy). When the copy
+    /// fails, the claimed file is removed, unless the status of it or of the name cannot be read (a disk that fails):
+    /// it is then left there.
     explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
@@ -87,9 +86,10 @@ private:
     /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
     bool Seal();
     /// Gives a draft without a name a hidden one beside `beside` with a link. Where links are refused, what was written
-    /// is copied into a named draft instead, and `isCopied` is set; unless the refusal came from the folder's rights,
-    /// the process then remembers that links are refused, and its later drafts are named from the start.
-    bool LinkOrCopyToHiddenName(const std::string& beside, bool& isCopied);
+    /// is copied into a named draft instead, and `isCopied` is set; where a sandbox, the kernel or the file system
+    /// refused the link (EPERM, ENOSYS, EOPNOTSUPP), the process then remembers that links are refused, and its later
+    /// drafts are named from the start.
+    bool LinkOrCopyToHiddenNameNotingRefusal(const std::string& beside, bool& isCopied);
     bool MoveIntoNamedDraft(const std::string& beside);
     bool TakeFreeName();
     /// Gives the draft the name, which must be free: a name that is taken fails with EEXIST, and nothing is replaced.

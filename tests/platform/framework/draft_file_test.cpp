@@ -489,13 +489,14 @@ TEST_F(DraftFiles, AReplacingSaveWaitsUntilTheCopyIntoAClaimedNameIsWhole)
         return poll(&ready, 1, milliseconds) == 1 && read(end, &mark, 1) == 1;
     };
     const std::string bytes = Patterned();
-    const std::function<bool()> replacements[] = {
-        [this] {
-            return zyr::WriteWholeFile(PathOf("new.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
-        },
-        [this] { return zyr::RenameFile(PathOf("page.txt"), PathOf("new.txt")); },
+    const std::pair<const char*, std::function<bool()>> replacements[] = {
+        {"a save",
+         [this] {
+             return zyr::WriteWholeFile(PathOf("new.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+         }},
+        {"a page taking its number", [this] { return zyr::RenameFile(PathOf("page.txt"), PathOf("new.txt")); }},
     };
-    for (const auto& replace : replacements) {
+    for (const auto& [kind, replace] : replacements) {
         std::ofstream(folder / "page.txt") << "new";
         const std::array<int, 2> started = pipeEnds();
         const std::array<int, 2> done = pipeEnds();
@@ -520,14 +521,48 @@ TEST_F(DraftFiles, AReplacingSaveWaitsUntilTheCopyIntoAClaimedNameIsWhole)
             return std::string(isStored ? "stored" : "not stored") +
                    (isDoneWhileCopying ? ", the other meanwhile" : "");
         };
-        EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "stored"));
-        EXPECT_EQ(ReadFile(folder / "new.txt"), "new");
+        EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "stored")) << kind;
+        EXPECT_EQ(ReadFile(folder / "new.txt"), "new") << kind;
         fs::remove(folder / "page.txt");
-        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
+        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt")) << kind;
         fs::remove(folder / "new.txt");
         for (const int end : {started[0], started[1], done[0], done[1]})
             close(end);
     }
+}
+
+TEST_F(DraftFiles, AReplacingSaveThatWaitedForACopyJudgesItsTargetAgain)
+{
+    // The target is made read-only while the replacing save waits for the copy into a claimed name beside it.
+    std::array<int, 2> started{};
+    ASSERT_EQ(pipe(started.data()), 0);
+    const auto save = [&, this](int index, const std::function<void()>&) {
+        if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse)) // so that the replacing draft is named and not copied
+            return std::string("steps cannot be refused");
+        if (index == 1) {
+            pollfd ready{.fd = started[0], .events = POLLIN};
+            char mark = 0;
+            if (poll(&ready, 1, 10'000) != 1 || read(started[0], &mark, 1) != 1)
+                return std::string("not started");
+            const bool isStored = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+            return isStored ? "stored"s : "not stored"s;
+        }
+        const auto startTheOtherThenMakeItsTargetReadOnly = [&, this] {
+            static_cast<void>(write(started[1], "s", 1) == 1);
+            usleep(300'000);
+            fs::permissions(folder / "report.txt", kReadOnly);
+        };
+        if (!zyr::test::AtCopyRead(1, startTheOtherThenMakeItsTargetReadOnly))
+            return std::string("steps cannot be refused");
+        zyr::DraftFile file(NewNames(2));
+        return file.Write(Patterned()) && file.Commit() ? "stored"s : "not stored"s;
+    };
+    EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "not stored"));
+    EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
+    EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kReadOnly);
+    EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
+    close(started[0]);
+    close(started[1]);
 }
 
 TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
