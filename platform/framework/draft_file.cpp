@@ -112,7 +112,7 @@ public:
     /// nothing is held.
     bool LockTellingWhetherItWaited(int kind)
     {
-        if (m_handle < 0 || flock(m_handle, kind | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+        if (m_handle < 0 || flock(m_handle, kind | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR))
             return false;
         while (flock(m_handle, kind) != 0 && errno == EINTR) {
         }

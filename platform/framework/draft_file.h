@@ -22,15 +22,17 @@ using FreeNames = std::function<CString(int number)>;
 /// A new file that is written beside its target and takes the target's place only when Commit finds all of it written.
 /// Until then, and for good when anything fails (unless only the folder's sync failed, see Commit), an earlier file at
 /// the target stays as it was; a draft that is not committed is removed. A replaced file hands its access rights on to
-/// the new one. /// Where the file system allows, the draft has no name until Commit, and a new file is linked straight
-/// to its name, so that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside
-/// the target for the rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be
-/// made, the draft is such a hidden file from the start, which a kill leaves there. Where they cannot be linked (a
-/// sandbox may refuse links), the first draft of the process still has no name until Commit, which copies it into a
-/// hidden file that a kill from then on leaves; where a sandbox, the kernel or the file system refused the link (EPERM,
-/// ENOSYS, EOPNOTSUPP), rather than one folder's rights, every later draft of the process is a hidden file from the
-/// start. A draft that a kill leaves may be empty or partial, except in the moment of the rename, where it is whole.
-/// After Commit the folder is synced as well, so that a file reported stored is still there after a power cut.
+/// the new one.
+///
+/// Where the file system allows, the draft has no name until Commit, and a new file is linked straight to its name, so
+/// that a process killed while saving leaves nothing behind. A replacement gets a hidden name beside the target for the
+/// rename, and a kill in that moment leaves it there, whole. Where files without a name cannot be made, the draft is
+/// such a hidden file from the start, which a kill leaves there. Where they cannot be linked (a sandbox may refuse
+/// links), the first draft of the process still has no name until Commit, which copies it into a hidden file that a
+/// kill from then on leaves; where the link was refused with EPERM, ENOSYS or EOPNOTSUPP (as a sandbox, the kernel or a
+/// file system refuse it), every later draft of the process is a hidden file from the start. A draft that a kill leaves
+/// may be empty or partial, except in the moment of the rename, where it is whole. After Commit the folder is synced as
+/// well, so that a file reported stored is still there after a power cut.
 ///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();

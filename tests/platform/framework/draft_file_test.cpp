@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -547,9 +548,21 @@ TEST_F(DraftFiles, AReplacingSaveThatWaitedForACopyJudgesItsTargetAgain)
             const bool isStored = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
             return isStored ? "stored"s : "not stored"s;
         }
+        // The other has judged its target once it waits for the lock that this copy holds.
+        const auto isLockWaitedFor = [this] {
+            struct stat status {};
+            stat(folder.Path().c_str(), &status);
+            const std::string folderInode = ":" + std::to_string(status.st_ino) + " ";
+            std::ifstream locks("/proc/locks");
+            for (std::string line; std::getline(locks, line);)
+                if (line.find("->") != std::string::npos && line.find(folderInode) != std::string::npos)
+                    return true;
+            return false;
+        };
         const auto startTheOtherThenMakeItsTargetReadOnly = [&, this] {
             static_cast<void>(write(started[1], "s", 1) == 1);
-            usleep(300'000);
+            for (int tries = 0; tries < 1000 && !isLockWaitedFor(); ++tries)
+                usleep(10'000);
             fs::permissions(folder / "report.txt", kReadOnly);
         };
         if (!zyr::test::AtCopyRead(1, startTheOtherThenMakeItsTargetReadOnly))
