@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 
 namespace zyr::test {
 
@@ -24,6 +28,31 @@ OfficeFacts ReadOfficeFile(const std::filesystem::path& file)
     OfficeFacts facts;
     for (std::string key; std::getline(output, key, '\0');)
         std::getline(output, facts[key], '\0');
+    return facts;
+}
+
+std::vector<OfficeFacts> ReadOfficeFiles(const std::vector<std::filesystem::path>& files)
+{
+    std::vector<OfficeFacts> facts(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto readNext = [&] {
+        for (std::size_t file; (file = next++) < files.size();) {
+            try {
+                if (!std::filesystem::exists(files[file]))
+                    throw std::runtime_error("missing");
+                if (files[file].extension() == ".rtf")
+                    throw std::logic_error("LibreOffice reads one file at a time"); // with one profile
+                facts[file] = ReadOfficeFile(files[file]);
+            } catch (const std::exception& error) {
+                facts[file] = {{"refused", error.what()}};
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> readers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8));
+        for (std::jthread& reader : readers)
+            reader = std::jthread(readNext);
+    }
     return facts;
 }
 

@@ -30,6 +30,10 @@ using OfficeFacts = std::map<std::string, std::string>;
 /// Throws when the reader refuses the file.
 OfficeFacts ReadOfficeFile(const std::filesystem::path& file);
 
+/// Reads many .xls, .xlsx and .docx files as ReadOfficeFile does, several at a time, and gives their facts in the order
+/// of the files. A file that its reader refuses, or that is missing, gives only the fact "refused", which says why.
+std::vector<OfficeFacts> ReadOfficeFiles(const std::vector<std::filesystem::path>& files);
+
 /// Fails the test for each expected fact that differs; an empty one must be absent.
 void ExpectFacts(const OfficeFacts& found, const OfficeFacts& expected);
 

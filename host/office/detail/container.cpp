@@ -6,8 +6,10 @@
 #include <gsf/gsf-outfile-zip.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-utils.h>
 
 #include <memory>
+#include <mutex>
 
 namespace zyr::office {
 namespace {
@@ -29,8 +31,20 @@ bool WriteEntry(GsfOutfile* container, const ContainerEntry& entry)
     return gsf_output_close(stream.get()) && written;
 }
 
+/// libgsf registers each of its types with GLib at the first call of the type's getter, unguarded: threads that make
+/// their first containers at the same moment register a type twice, and the getter may keep the invalid type of the
+/// failed registration, so that no container of that kind can be made again in the process. gsf_init registers them
+/// all, the outputs that we make with their parents GsfOutput and GsfOutfile among them, but is unguarded too; so it
+/// runs once, alone, before the first container.
+void ReadyLibgsf()
+{
+    static std::once_flag once;
+    std::call_once(once, gsf_init);
+}
+
 FileImage MakeContainer(GsfOutfile* (*create)(GsfOutput*), std::span<const ContainerEntry> entries)
 {
+    ReadyLibgsf();
     const Owned<GsfOutput> memory(gsf_output_memory_new());
     const Owned<GsfOutfile> container(create(memory.get()));
     if (!container)
