@@ -10,6 +10,10 @@
 
 namespace zyr {
 
+namespace detail {
+class OpenFolder;
+}
+
 /// Whether a file may be written at the path: a regular file that we may write and that has a write bit, or no file
 /// at all in a folder that we may write in. A file without any write bit counts as read-only even for the superuser,
 /// as the read-only attribute does on the platforms that hosts know. A symbolic link stands for the file it names.
@@ -34,6 +38,10 @@ using FreeNames = std::function<CString(int number)>;
 /// may be empty or partial, except in the moment of the rename, where it is whole. After Commit the folder is synced as
 /// well, so that a file reported stored is still there after a power cut.
 ///
+/// On a file system whose open files may follow their names (FUSE), the rename of a replacement waits while a free-name
+/// save of this library copies into a name in that folder (see the other constructor), at most 5 seconds, and then
+/// Commit fails; a kill while it waits leaves its whole hidden draft. Elsewhere no save waits for anything.
+///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
 class DraftFile {
@@ -46,13 +54,17 @@ public:
     ///
     /// Where the file system can neither rename without replacing nor link, Commit claims the name with a new file of
     /// its own, with a new file's rights, and copies the draft into it; no rename is made. The name then shows a file
-    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft. A save of this
-    /// library that replaces a file in that folder, in this process or in another, waits until the copy is whole, and
-    /// then judges its target again (unless the folder cannot be opened for reading or locked); a file that another
-    /// program renames over the name meanwhile stands, as if this draft had been stored before it (though on a file
-    /// system whose handles follow their names, as some FUSE ones do, it takes in the rest of the copy). When the copy
-    /// fails, the claimed file is removed, unless the status of it or of the name cannot be read (a disk that fails):
-    /// it is then left there.
+    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft; the folder
+    /// needs room for the file twice meanwhile, and a draft that cannot be removed after a whole copy stays there as a
+    /// whole hidden file. A file that another save puts at the name meanwhile stands, as if this draft had been stored
+    /// before it. On a file system whose open files may follow their names (FUSE: some of those let the rest of the
+    /// copy into a file renamed over the name), the copy is made only under the folder's lock, which every save of this
+    /// library that replaces a file in that folder shares, in this process or in others: they wait for the copy, and
+    /// it for them, at most 5 seconds each, and then give up with false. Where that lock cannot be
+    /// had (the folder cannot be read, or the file system refuses locks), no name is claimed and Commit fails. Another
+    /// program's rename over the name during such a copy loses that program's file. When the copy fails, the claimed
+    /// file is removed where the lock keeps this library's saves away and the name still holds it (its status can be
+    /// read); elsewhere it is left there, partial or unsynced, since another save may have put its file there.
     explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
@@ -99,7 +111,7 @@ private:
     /// move, it is copied once more into the file that claims it.
     bool ClaimFreeName(const std::string& name);
     /// Notes where the file is now, and syncs its folder.
-    bool Stored(const CString& path, const std::string& native);
+    bool Stored(const CString& path, const detail::OpenFolder& folder);
     void Discard();
 
     CString m_givenTarget;
