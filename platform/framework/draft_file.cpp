@@ -134,11 +134,18 @@ bool CopyWholeFile(int from, int to)
     }
 }
 
-/// Whether the file at the path is the one whose status was taken.
+/// Whether the file at the path is the one whose status was taken; false where the path's status cannot be read.
 bool IsSameFile(const std::string& path, const struct stat& status)
 {
     struct stat now {};
     return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
+}
+
+/// Whether another file than the one whose status was taken is at the path; false where it cannot be told.
+bool IsOtherFile(const std::string& path, const struct stat& status)
+{
+    struct stat now {};
+    return lstat(path.c_str(), &now) == 0 && (now.st_dev != status.st_dev || now.st_ino != status.st_ino);
 }
 
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
@@ -149,14 +156,16 @@ bool IsSameFile(const std::string& path, const struct stat& status)
 ///
 /// Where the file system may let an open file follow its name (some FUSE ones), the rest of the copy would go into
 /// that other file, so the copy is made only under the folder's lock, held alone, which keeps the renames of this
-/// library's saves away; where the lock cannot be had, or not in time, no name is claimed and the save fails. When
-/// the copy fails, the claimed file is removed only where that lock keeps those saves away and the name still holds
-/// it. Elsewhere another save may have put its file there after any check, and the claimed file is left.
-bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name)
+/// library's saves away; where the lock cannot be had by the deadline, no name is claimed and the save fails. Another
+/// program's file renamed over the name there takes in the rest of the copy, and ours is gone: the name then counts
+/// as taken (EEXIST), and the draft, which is still whole, goes on to the next. When the copy fails, the claimed file
+/// is removed only where that lock keeps this library's saves away and the name still holds it. Elsewhere another save
+/// may have put its file there after any check, and the claimed file is left.
+bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name, detail::Deadline giveUpAt)
 {
     OpenFolder folder(FolderOf(name));
-    const FolderLock lock = folder.LockWhereHandlesFollowNames(LOCK_EX);
-    if (lock == FolderLock::Unavailable || lock == FolderLock::TimedOut)
+    const FolderLock lock = folder.LockWhereHandlesFollowNames(LOCK_EX, giveUpAt);
+    if (lock == FolderLock::NotHad)
         return false;
     const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claimed < 0)
@@ -174,9 +183,13 @@ bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name)
         isCopiedAndSynced = false;
         error = errno;
     }
-    if (isCopiedAndSynced)
-        return true;
-    const bool isGuarded = lock == FolderLock::Held || lock == FolderLock::HeldAfterWaiting;
+    const bool isGuarded = lock != FolderLock::NotNeeded;
+    if (isCopiedAndSynced) {
+        if (!isGuarded || !isKnown || !IsOtherFile(name, ours))
+            return true;
+        errno = EEXIST;
+        return false;
+    }
     if (isGuarded && isKnown && IsSameFile(name, ours))
         unlink(name.c_str());
     errno = error; // the cause, never EEXIST: the name was ours, and the save ends here
@@ -185,8 +198,8 @@ bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name)
 
 /// Gives the named draft at `from` the new name, which must not be taken: a name that is fails with EEXIST. Each step
 /// replaces nothing and is tried where the file system, or a sandbox, refuses the one before. The last one copies the
-/// draft and removes it.
-bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name)
+/// draft and removes it, and waits for the folder's lock until the deadline at most.
+bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name, detail::Deadline giveUpAt)
 {
     // 1. A rename that must not replace.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -197,7 +210,7 @@ bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name
         return true;
     }
     // 3. A new file that claims the name, and a copy into it; once it is whole, the draft goes.
-    if (!IsRefused(errno) || !ClaimNameWithSyncedCopy(from, name))
+    if (!IsRefused(errno) || !ClaimNameWithSyncedCopy(from, name, giveUpAt))
         return false;
     static_cast<void>(unlink(from.c_str()) == 0);
     return true;
@@ -296,25 +309,26 @@ bool DraftFile::ReplaceTarget()
     if (!isThere && m_path.empty() && LinkUnnamed(m_file, m_target))
         return Stored(m_givenTarget, OpenFolder(FolderOf(m_target)));
     // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
-    // Where links are refused, it is copied into one, which takes a while.
+    // Where links are refused, it is copied into one, which takes a while, and the target may change meanwhile.
     bool wasCopied = false;
     if (!LinkOrCopyToHiddenNameNotingRefusal(m_target, wasCopied))
         return false;
-    OpenFolder folder(FolderOf(m_target));
-    const FolderLock lock = folder.LockWhereHandlesFollowNames(LOCK_SH);
-    if (lock == FolderLock::TimedOut)
-        return false;
-    // The target may have changed while the draft was copied, or while the rename waited for a save of this library
-    // to copy into a name that it had claimed there. A new target takes the draft with a rename that must not
-    // replace, so that a file that another program made there after the judgement fails it with EEXIST; where that
-    // rename is refused, nothing tells whether a file has appeared.
-    bool mayTargetHaveChanged = wasCopied || lock == FolderLock::HeldAfterWaiting;
+    // A new target takes the draft with a rename that must not replace, so that a file that another program made there
+    // after the judgement fails it with EEXIST. Where that rename is refused, nothing tells whether a file has
+    // appeared.
+    bool mayTargetHaveChanged = wasCopied;
     if (!isThere) {
         if (renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, m_target.c_str(), RENAME_NOREPLACE) == 0)
-            return Stored(m_givenTarget, folder);
+            return Stored(m_givenTarget, OpenFolder(FolderOf(m_target)));
         mayTargetHaveChanged = true;
     }
-    if (mayTargetHaveChanged && !JudgeTargetAgain())
+    // The rename that may replace waits while a save of this library copies into a name that it has claimed there,
+    // which may change the target too.
+    OpenFolder folder(FolderOf(m_target));
+    const FolderLock lock = folder.LockWhereHandlesFollowNames(LOCK_SH);
+    if (lock == FolderLock::NotHad)
+        return false;
+    if ((mayTargetHaveChanged || lock == FolderLock::HeldAfterWaiting) && !JudgeTargetAgain())
         return false;
     return rename(m_path.c_str(), m_target.c_str()) == 0 && Stored(m_givenTarget, folder);
 }
@@ -388,19 +402,20 @@ bool DraftFile::TakeFreeName()
 {
     if (!Seal())
         return false;
+    const detail::Deadline giveUpAt = detail::FolderLockDeadline(); // for all the names together
     for (int number = 0;; ++number) {
         const CString name = m_freeNames(number);
         const std::string native = NativePath(name);
         if (native.empty())
             return false;
-        if (ClaimFreeName(native))
+        if (ClaimFreeName(native, giveUpAt))
             return Stored(name, OpenFolder(FolderOf(native)));
         if (errno != EEXIST)
             return false;
     }
 }
 
-bool DraftFile::ClaimFreeName(const std::string& name)
+bool DraftFile::ClaimFreeName(const std::string& name, detail::Deadline giveUpAt)
 {
     if (m_path.empty()) {
         if (LinkUnnamed(m_file, name))
@@ -409,7 +424,7 @@ bool DraftFile::ClaimFreeName(const std::string& name)
         if (errno == EEXIST || !LinkOrCopyToHiddenNameNotingRefusal(name, wasCopied))
             return false;
     }
-    return MoveOrCopyWithoutReplacing(m_path, name);
+    return MoveOrCopyWithoutReplacing(m_path, name, giveUpAt);
 }
 
 bool DraftFile::Stored(const CString& path, const OpenFolder& folder)

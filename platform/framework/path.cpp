@@ -87,7 +87,7 @@ bool RenameFile(const CString& from, const CString& to)
         return false;
     detail::OpenFolder folder(detail::FolderOf(target));
     // Judged after any wait.
-    return folder.LockWhereHandlesFollowNames(LOCK_SH) != detail::FolderLock::TimedOut && CanReplaceFile(to) &&
+    return folder.LockWhereHandlesFollowNames(LOCK_SH) != detail::FolderLock::NotHad && CanReplaceFile(to) &&
            std::rename(NativePath(from).c_str(), target.c_str()) == 0;
 }
 

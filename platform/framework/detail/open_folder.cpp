@@ -45,18 +45,17 @@ bool OpenFolder::MayHandlesFollowNames() const
     return answer != 0 || status.f_type == FUSE_SUPER_MAGIC;
 }
 
-FolderLock OpenFolder::LockWhereHandlesFollowNames(int kind)
+FolderLock OpenFolder::LockWhereHandlesFollowNames(int kind, Deadline giveUpAt)
 {
     if (!MayHandlesFollowNames())
         return FolderLock::NotNeeded;
     if (m_handle < 0) {
         errno = m_openError;
-        return FolderLock::Unavailable;
+        return FolderLock::NotHad;
     }
     // A lock that is taken waits without bound, whoever holds it, so it is tried again and again until the deadline.
     // A try that a signal cut short counts as waited for.
     constexpr std::chrono::milliseconds kLongestPause{20};
-    const auto deadline = std::chrono::steady_clock::now() + kFolderLockPatience;
     std::chrono::milliseconds pause{1};
     for (bool hasWaited = false;; hasWaited = true) {
         if (flock(m_handle, kind | LOCK_NB) == 0) {
@@ -64,10 +63,10 @@ FolderLock OpenFolder::LockWhereHandlesFollowNames(int kind)
             return hasWaited ? FolderLock::HeldAfterWaiting : FolderLock::Held;
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
-            return FolderLock::Unavailable;
-        if (std::chrono::steady_clock::now() >= deadline) {
+            return FolderLock::NotHad;
+        if (std::chrono::steady_clock::now() >= giveUpAt) {
             errno = ETIMEDOUT;
-            return FolderLock::TimedOut;
+            return FolderLock::NotHad;
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(2 * pause, kLongestPause);

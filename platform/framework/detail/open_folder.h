@@ -15,13 +15,22 @@ enum class FolderLock {
     NotNeeded,        ///< the file system keeps an open file with its file, whatever is renamed over its name
     Held,             ///< at once
     HeldAfterWaiting, ///< once another save let it go: what that save did may have changed the folder
-    Unavailable,      ///< the folder cannot be opened for reading, or its file system refuses locks
-    TimedOut,         ///< someone held it for longer than a save waits
+    /// Someone held it past the deadline, or it cannot be had: the folder cannot be opened for reading, or a sandbox
+    /// refuses locks. errno tells which (ETIMEDOUT for the first).
+    NotHad,
 };
 
-/// How long a save waits for its folder's lock. Any process that may read the folder may hold the lock for as long as
-/// it likes, and a save that has waited this long gives up.
+/// How long a save waits for its folder's lock, in all. Any process that may read the folder may hold the lock for as
+/// long as it likes, and a save that has waited this long gives up.
 inline constexpr std::chrono::seconds kFolderLockPatience{5};
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+/// The moment at which a save that begins to wait now gives up.
+inline Deadline FolderLockDeadline()
+{
+    return std::chrono::steady_clock::now() + kFolderLockPatience;
+}
 
 class OpenFolder {
 public:
@@ -32,12 +41,12 @@ public:
     OpenFolder& operator=(const OpenFolder&) = delete;
 
     /// Takes the folder's lock, LOCK_SH or LOCK_EX, until the object goes, where the folder's file system may let an
-    /// open file follow its name: on some FUSE file systems, a write through the handle of a file that another was
-    /// renamed over lands in that other file. A draft copied into a name that it has claimed (see DraftFile) holds the
-    /// lock alone, and every rename of this library that may replace a file shares it, so that no such rename meets a
-    /// copy halfway. It orders only the saves of this library, in this process or in others. Waits at most
-    /// kFolderLockPatience, and sets errno where the lock is unavailable or timed out (ETIMEDOUT).
-    FolderLock LockWhereHandlesFollowNames(int kind);
+    /// open file follow its name (or cannot be told): on some FUSE file systems, a write through the handle of a file
+    /// that another was renamed over lands in that other file. A draft copied into a name that it has claimed (see
+    /// DraftFile) holds the lock alone, and every rename of this library that may replace a file shares it, so that
+    /// no such rename meets a copy halfway; a save that cannot have it, whichever it is, is not made. It orders only
+    /// the saves of this library, in this process or in others. Waits until the deadline at most.
+    FolderLock LockWhereHandlesFollowNames(int kind, Deadline giveUpAt = FolderLockDeadline());
 
     /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the
     /// folder. False when the sync fails. A file system that syncs no folders counts as synced. A folder that we may

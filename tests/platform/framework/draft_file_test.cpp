@@ -362,34 +362,65 @@ TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFi
 TEST_F(DraftFiles, WhereNoStepCanClaimANameTheDraftIsCopiedIntoAFileThatClaimsIt)
 {
     // A failing disk may fail a copy, its sync or the reading of a status; another program may save at the name
-    // meanwhile. A failed copy is removed only where the folder's lock keeps this library's saves away from the name,
-    // which it takes only where open files may follow their names.
+    // meanwhile. The copy takes the folder's lock only where open files may follow their names, and only there does it
+    // remove a failed copy, and tell that another file took its name.
     using namespace zyr::test;
+    struct Outcome {
+        const char* result;
+        std::optional<std::string> atName;     ///< what new.txt holds at the end
+        std::optional<std::string> atNextName; ///< what new(1).txt holds
+    };
     struct Case {
         const char* name;
         unsigned failedStatus;
         bool isDiskFull;
         bool isSyncFailed; ///< the sync of the claimed file
         bool isSavedMeanwhile;
-        const char* expected;
-        std::optional<std::string> atName;       ///< what new.txt holds at the end
-        std::optional<std::string> atNameOnFuse; ///< the same, where the copy holds the folder's lock
+        Outcome onKernel;
+        Outcome onFuse;
     };
     const std::string bytes = Patterned();
     const std::string theirs = "theirs";
     const std::string firstBytes = bytes.substr(0, FullDisk::kRoom);
+    const Outcome storedWhole = {"stored at new.txt", bytes, std::nullopt};
+    const Outcome notStored = {"not stored", std::nullopt, std::nullopt};
     const Case cases[] = {
-        {"as it is", 0, false, false, false, "stored at new.txt", bytes, bytes},
-        {"failing lstat", kStatusOfNames, false, false, false, "stored at new.txt", bytes, bytes},
-        {"failing fstat", kStatusOfHandles, false, false, false, "stored at new.txt", bytes, bytes},
-        // Ours counts as stored before theirs, which replaced it.
-        {"saved meanwhile", 0, false, false, true, "stored at new.txt", theirs, theirs},
-        {"full disk", 0, true, false, false, "not stored", firstBytes, std::nullopt},
-        {"failing sync", 0, false, true, false, "not stored", bytes, std::nullopt},
-        {"full disk, saved meanwhile", 0, true, false, true, "not stored", theirs, theirs},
+        {"as it is", 0, false, false, false, storedWhole, storedWhole},
+        {"failing lstat", kStatusOfNames, false, false, false, storedWhole, storedWhole},
+        {"failing fstat", kStatusOfHandles, false, false, false, storedWhole, storedWhole},
+        // Ours counts as stored before theirs, which replaced it; where their file took in the rest of ours, ours
+        // takes the next name.
+        {"saved meanwhile",
+         0,
+         false,
+         false,
+         true,
+         {"stored at new.txt", theirs, std::nullopt},
+         {"stored at new(1).txt", theirs, bytes}},
+        {"full disk", 0, true, false, false, {"not stored", firstBytes, std::nullopt}, notStored},
+        {"failing sync", 0, false, true, false, {"not stored", bytes, std::nullopt}, notStored},
+        {"full disk, saved meanwhile",
+         0,
+         true,
+         false,
+         true,
+         {"not stored", theirs, std::nullopt},
+         {"not stored", theirs, std::nullopt}},
         // Whether the name still holds our file cannot be told: it is left there.
-        {"full disk, failing fstat", kStatusOfHandles, true, false, false, "not stored", firstBytes, firstBytes},
-        {"full disk, failing lstat", kStatusOfNames, true, false, false, "not stored", firstBytes, firstBytes},
+        {"full disk, failing fstat",
+         kStatusOfHandles,
+         true,
+         false,
+         false,
+         {"not stored", firstBytes, std::nullopt},
+         {"not stored", firstBytes, std::nullopt}},
+        {"full disk, failing lstat",
+         kStatusOfNames,
+         true,
+         false,
+         false,
+         {"not stored", firstBytes, std::nullopt},
+         {"not stored", firstBytes, std::nullopt}},
     };
     for (const bool asFuse : {false, true}) {
         for (const Case& test : cases) {
@@ -417,15 +448,19 @@ TEST_F(DraftFiles, WhereNoStepCanClaimANameTheDraftIsCopiedIntoAFileThatClaimsIt
                                      : "not stored"s;
             };
             const std::string kind = asFuse ? "FUSE, " : "";
-            EXPECT_THAT(RunAtOnce(1, save), ElementsAre(test.expected)) << kind << test.name;
-            const std::optional<std::string>& atName = asFuse ? test.atNameOnFuse : test.atName;
+            const Outcome& outcome = asFuse ? test.onFuse : test.onKernel;
+            EXPECT_THAT(RunAtOnce(1, save), ElementsAre(outcome.result)) << kind << test.name;
             std::set<std::string> names = {"report.txt"};
-            if (atName) {
-                names.insert("new.txt");
-                EXPECT_TRUE(ReadFile(folder / "new.txt") == *atName) << kind << test.name;
+            for (const auto& [name, held] :
+                 {std::pair{"new.txt", outcome.atName}, {"new(1).txt", outcome.atNextName}}) {
+                if (held) {
+                    names.insert(name);
+                    EXPECT_TRUE(ReadFile(folder / name) == *held) << kind << test.name << ", " << name;
+                }
             }
             EXPECT_EQ(Names(), names) << kind << test.name;
             fs::remove(folder / "new.txt");
+            fs::remove(folder / "new(1).txt");
         }
     }
 }
@@ -559,43 +594,55 @@ TEST_F(DraftFiles, AReplacingSaveWaitsForTheCopyIntoAClaimedNameOnlyWhereOpenFil
 TEST_F(DraftFiles, AReplacingSaveThatWaitedForACopyJudgesItsTargetAgain)
 {
     // The target is made read-only while the replacing save waits for the copy into a claimed name beside it: once it
-    // has judged its target and found the folder's lock taken.
-    std::array<int, 2> started{};
-    std::array<int, 2> waiting{};
-    ASSERT_EQ(pipe(started.data()), 0);
-    ASSERT_EQ(pipe(waiting.data()), 0);
+    // has judged its target and found the folder's lock taken. A page that takes its number is renamed over it as well.
+    const std::pair<const char*, std::function<bool()>> replacements[] = {
+        {"a save",
+         [this] {
+             return zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+         }},
+        {"a page taking its number", [this] { return zyr::RenameFile(PathOf("page.txt"), PathOf("report.txt")); }},
+    };
     const auto hasSent = [](int end) {
         pollfd ready{.fd = end, .events = POLLIN};
         char mark = 0;
         return poll(&ready, 1, 10'000) == 1 && read(end, &mark, 1) == 1;
     };
-    const auto save = [&, this](int index, const std::function<void()>&) {
-        // So that the replacing draft is named and not copied, and that the folder's lock is taken.
-        if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::ReportFileSystemsAsFuse())
-            return std::string("steps cannot be refused");
-        if (index == 1) {
-            const auto sayItWaits = [&] { static_cast<void>(write(waiting[1], "w", 1) == 1); };
-            if (!hasSent(started[0]) || !zyr::test::AtFileLock(1, sayItWaits))
-                return std::string("not started");
-            const bool isStored = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
-            return isStored ? "stored"s : "not stored"s;
-        }
-        const auto startTheOtherThenMakeItsTargetReadOnly = [&, this] {
-            static_cast<void>(write(started[1], "s", 1) == 1);
-            if (hasSent(waiting[0]))
-                fs::permissions(folder / "report.txt", kReadOnly);
+    for (const auto& [kind, replace] : replacements) {
+        std::ofstream(folder / "page.txt") << "page";
+        std::array<int, 2> started{};
+        std::array<int, 2> waiting{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        ASSERT_EQ(pipe(waiting.data()), 0);
+        const auto save = [&, this](int index, const std::function<void()>&) {
+            // So that the replacing draft is named and not copied, and that the folder's lock is taken.
+            if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::ReportFileSystemsAsFuse())
+                return std::string("steps cannot be refused");
+            if (index == 1) {
+                const auto sayItWaits = [&] { static_cast<void>(write(waiting[1], "w", 1) == 1); };
+                if (!hasSent(started[0]) || !zyr::test::AtFileLock(1, sayItWaits))
+                    return std::string("not started");
+                return replace() ? "stored"s : "not stored"s;
+            }
+            const auto startTheOtherThenMakeItsTargetReadOnly = [&, this] {
+                static_cast<void>(write(started[1], "s", 1) == 1);
+                if (hasSent(waiting[0]))
+                    fs::permissions(folder / "report.txt", kReadOnly);
+            };
+            if (!zyr::test::AtCopyRead(1, startTheOtherThenMakeItsTargetReadOnly))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file(NewNames(2));
+            return file.Write(Patterned()) && file.Commit() ? "stored"s : "not stored"s;
         };
-        if (!zyr::test::AtCopyRead(1, startTheOtherThenMakeItsTargetReadOnly))
-            return std::string("steps cannot be refused");
-        zyr::DraftFile file(NewNames(2));
-        return file.Write(Patterned()) && file.Commit() ? "stored"s : "not stored"s;
-    };
-    EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "not stored"));
-    EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
-    EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kReadOnly);
-    EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
-    for (const int end : {started[0], started[1], waiting[0], waiting[1]})
-        close(end);
+        EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "not stored")) << kind;
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier") << kind;
+        EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kReadOnly) << kind;
+        EXPECT_THAT(Names(), ElementsAre("new.txt", "page.txt", "report.txt")) << kind;
+        for (const int end : {started[0], started[1], waiting[0], waiting[1]})
+            close(end);
+        fs::remove(folder / "new.txt");
+        fs::remove(folder / "page.txt");
+        fs::permissions(folder / "report.txt", kShared);
+    }
 }
 
 /// A folder's lock, held by another process or by the host itself, that lets go of it only when the object goes, or
@@ -770,10 +817,10 @@ TEST_F(DraftFiles, ASaveWaitsForAFolderLockOnlyWhereOpenFilesMayFollowTheirNames
     }
 }
 
-TEST_F(DraftFiles, WhereTheFolderLockCannotBeHadNoNameIsClaimedWithACopy)
+TEST_F(DraftFiles, WhereTheFolderLockIsNeededAndCannotBeHadNoSaveIsMade)
 {
-    // Where open files may follow their names, a copy into a claimed name needs the folder's lock; the saves that
-    // replace go on without it, as they would where no copy can be made.
+    // Where open files may follow their names, a copy into a claimed name needs the folder's lock, and so does every
+    // rename that may replace a file: another process may hold the lock and copy while this one cannot have it.
     const std::pair<const char*, std::function<bool()>> faults[] = {
         {"locks refused", [] { return zyr::test::RefuseFileLocks(ENOLCK); }},
         {"folder unread", [] { return zyr::test::RefuseFolderReading(0); }},
@@ -789,10 +836,8 @@ TEST_F(DraftFiles, WhereTheFolderLockCannotBeHadNoNameIsClaimedWithACopy)
                 seen += SaveBeside(folder.Path(), kind) + ", ";
             return seen + (zyr::RenameFile(PathOf("page.txt"), PathOf("new.txt")) ? "page stored" : "page not");
         };
-        EXPECT_THAT(RunAtOnce(1, save), ElementsAre("not stored, stored, page stored")) << fault;
-        EXPECT_EQ(Contents(folder.Path()), "new.txt=page report.txt=new ") << fault;
-        fs::remove(folder / "new.txt");
-        std::ofstream(folder / "report.txt") << "earlier";
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre("not stored, not stored, page not")) << fault;
+        EXPECT_EQ(Contents(folder.Path()), "page.txt=page report.txt=earlier ") << fault;
     }
 }
 
