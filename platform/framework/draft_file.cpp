@@ -1,6 +1,7 @@
 // Files that appear whole or not at all.
 #include "framework/draft_file.h"
 
+#include "framework/detail/open_folder.h"
 #include "framework/path.h"
 
 #include <fcntl.h>
@@ -20,6 +21,10 @@
 namespace zyr {
 namespace {
 
+using detail::FolderLock;
+using detail::FolderOf;
+using detail::OpenFolder;
+
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kDraftNameTries = 100;
 
@@ -33,12 +38,6 @@ std::string ResolvedTarget(const std::string& native)
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::canonical(native, error);
     return error ? std::string() : resolved.string();
-}
-
-std::filesystem::path FolderOf(const std::string& target)
-{
-    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    return folder.empty() ? "." : folder;
 }
 
 /// Whether the folder lets us make files in it.
@@ -90,51 +89,6 @@ bool AreLinksRefusedEverywhere(int error)
 /// Set once this process has found that a file without a name cannot be linked, so that later drafts begin named.
 std::atomic<bool> areLinksRefused{false};
 
-/// A folder held open, so that it can be locked and synced through one handle.
-class OpenFolder {
-public:
-    explicit OpenFolder(const std::filesystem::path& folder)
-        : m_handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_openError(m_handle < 0 ? errno : 0)
-    {
-    }
-    ~OpenFolder()
-    {
-        if (m_handle >= 0)
-            close(m_handle); // which lets the lock go
-    }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-
-    /// Takes the folder's lock, LOCK_SH or LOCK_EX, until the object goes, and tells whether it had to wait for it. It
-    /// keeps a rename from replacing a file there while a draft is copied into a claimed name (see
-    /// ClaimNameWithSyncedCopy): the copy holds it alone, and every rename that may replace a file shares it. It orders
-    /// only the saves of this library, in this process or in others. Where the folder cannot be opened or locked,
-    /// nothing is held.
-    bool LockTellingWhetherItWaited(int kind)
-    {
-        if (m_handle < 0 || flock(m_handle, kind | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR))
-            return false;
-        while (flock(m_handle, kind) != 0 && errno == EINTR) {
-        }
-        return true;
-    }
-
-    /// Makes the entries of the folder as durable as the contents of its files: a rename or a link lives in the
-    /// folder. False when the sync fails. A file system that syncs no folders counts as synced. A folder that we may
-    /// write in but not read cannot be opened for a sync, and then the whole file system is synced through `file`, a
-    /// handle of a file that lies there.
-    bool Sync(int file) const
-    {
-        if (m_handle < 0)
-            return m_openError == EACCES && file >= 0 && syncfs(file) == 0;
-        return fsync(m_handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == EROFS;
-    }
-
-private:
-    int m_handle;
-    int m_openError;
-};
-
 /// Gives a draft of no name the new name, which must not be taken: a name that is fails with EEXIST.
 bool LinkUnnamed(int file, const std::string& name)
 {
@@ -180,26 +134,39 @@ bool CopyWholeFile(int from, int to)
     }
 }
 
-/// Whether the file at the path is the one whose status was taken.
+/// Whether the file at the path is the one whose status was taken; false where the path's status cannot be read.
 bool IsSameFile(const std::string& path, const struct stat& status)
 {
     struct stat now {};
     return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
+/// Whether another file than the one whose status was taken is at the path; false where it cannot be told.
+bool IsOtherFile(const std::string& path, const struct stat& status)
+{
+    struct stat now {};
+    return lstat(path.c_str(), &now) == 0 && (now.st_dev != status.st_dev || now.st_ino != status.st_ino);
+}
+
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
 /// and copies the named draft at `draft` into it, then syncs it: no rename is made, so nothing is replaced. The file is
 /// ours from the moment it exists, with the rights of a new file; while it is copied, the name shows it growing from
-/// empty to whole, and the folder's lock keeps the renames of this library's saves from replacing it halfway, which on
-/// a file system whose handles follow their names (as some FUSE ones do) would let the rest of the copy into their
-/// file. Should another program put its file at the name meanwhile all the same, that file stands, as if it had come
-/// after ours. When anything fails, the claimed file is removed if the name still holds it; where either status cannot
-/// be read, the name is left alone. (Another program that renames its file over the name between that check and the
-/// removal would lose its file: a rename of this library waits for the lock.)
-bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name)
+/// empty to whole. Should another save put its file at the name meanwhile, that file stands, as if it had come after
+/// ours.
+///
+/// Where the file system may let an open file follow its name (some FUSE ones), the rest of the copy would go into
+/// that other file, so the copy is made only under the folder's lock, held alone, which keeps the renames of this
+/// library's saves away; where the lock cannot be had by the deadline, no name is claimed and the save fails. Another
+/// program's file renamed over the name there takes in the rest of the copy, and ours is gone: the name then counts
+/// as taken (EEXIST), and the draft, which is still whole, goes on to the next. When the copy fails, the claimed file
+/// is removed only where that lock keeps this library's saves away and the name still holds it. Elsewhere another save
+/// may have put its file there after any check, and the claimed file is left.
+bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name, detail::Deadline giveUpAt)
 {
     OpenFolder folder(FolderOf(name));
-    static_cast<void>(folder.LockTellingWhetherItWaited(LOCK_EX));
+    const FolderLock lock = folder.LockWhereHandlesFollowNames(LOCK_EX, giveUpAt);
+    if (lock == FolderLock::NotHad)
+        return false;
     const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claimed < 0)
         return false;
@@ -208,21 +175,31 @@ bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name)
     // The draft is read through a handle of its own: a FUSE file system may give wrong bytes back through the handle
     // that wrote them.
     const int source = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool isCopied = source >= 0 && CopyWholeFile(source, claimed) && fsync(claimed) == 0;
+    bool isCopiedAndSynced = source >= 0 && CopyWholeFile(source, claimed) && fsync(claimed) == 0;
+    int error = errno;
     if (source >= 0)
         close(source);
-    if (close(claimed) == 0 && isCopied)
-        return true;
-    if (isKnown && IsSameFile(name, ours))
+    if (close(claimed) != 0 && isCopiedAndSynced) {
+        isCopiedAndSynced = false;
+        error = errno;
+    }
+    const bool isGuarded = lock != FolderLock::NotNeeded;
+    if (isCopiedAndSynced) {
+        if (!isGuarded || !isKnown || !IsOtherFile(name, ours))
+            return true;
+        errno = EEXIST;
+        return false;
+    }
+    if (isGuarded && isKnown && IsSameFile(name, ours))
         unlink(name.c_str());
-    errno = EIO; // not EEXIST: the name was ours, and the save ends here
+    errno = error; // the cause, never EEXIST: the name was ours, and the save ends here
     return false;
 }
 
 /// Gives the named draft at `from` the new name, which must not be taken: a name that is fails with EEXIST. Each step
 /// replaces nothing and is tried where the file system, or a sandbox, refuses the one before. The last one copies the
-/// draft and removes it.
-bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name)
+/// draft and removes it, and waits for the folder's lock until the deadline at most.
+bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name, detail::Deadline giveUpAt)
 {
     // 1. A rename that must not replace.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -233,7 +210,7 @@ bool MoveOrCopyWithoutReplacing(const std::string& from, const std::string& name
         return true;
     }
     // 3. A new file that claims the name, and a copy into it; once it is whole, the draft goes.
-    if (!IsRefused(errno) || !ClaimNameWithSyncedCopy(from, name))
+    if (!IsRefused(errno) || !ClaimNameWithSyncedCopy(from, name, giveUpAt))
         return false;
     static_cast<void>(unlink(from.c_str()) == 0);
     return true;
@@ -246,17 +223,6 @@ bool CanReplaceFile(const CString& path)
     struct stat earlier {};
     bool isThere = false;
     return MayReplace(ResolvedTarget(NativePath(path)), earlier, isThere);
-}
-
-bool RenameFile(const CString& from, const CString& to)
-{
-    // As every rename that may replace a file, it waits while a free-name save copies into a name there.
-    const std::string target = NativePath(to);
-    if (target.empty())
-        return false;
-    OpenFolder folder(FolderOf(target));
-    static_cast<void>(folder.LockTellingWhetherItWaited(LOCK_SH)); // judged after the wait in any case
-    return CanReplaceFile(to) && std::rename(NativePath(from).c_str(), target.c_str()) == 0;
 }
 
 DraftFile::DraftFile(const CString& target) : m_givenTarget(target), m_target(ResolvedTarget(NativePath(target)))
@@ -341,22 +307,30 @@ bool DraftFile::ReplaceTarget()
         return false;
     // A new file is linked straight to its name, so that not even a kill leaves a draft behind.
     if (!isThere && m_path.empty() && LinkUnnamed(m_file, m_target))
-        return Stored(m_givenTarget, m_target);
-    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only. The
-    // rename waits while a free-name save of this library copies into a name that it has claimed there, so that it
-    // replaces that file only once it is whole. A file may have appeared at the target, or changed, while the draft
-    // was copied to get that name or while the rename waited, and it is then judged once more just before the rename,
-    // as any other.
-    bool isCopied = false;
-    if (!LinkOrCopyToHiddenNameNotingRefusal(m_target, isCopied))
+        return Stored(m_givenTarget, OpenFolder(FolderOf(m_target)));
+    // A link cannot replace a file, so a draft without a name gets a hidden one for the rename, for a moment only.
+    // Where links are refused, it is copied into one, which takes a while, and the target may change meanwhile.
+    bool wasCopied = false;
+    if (!LinkOrCopyToHiddenNameNotingRefusal(m_target, wasCopied))
         return false;
+    // A new target takes the draft with a rename that must not replace, so that a file that another program made there
+    // after the judgement fails it with EEXIST. Where that rename is refused, nothing tells whether a file has
+    // appeared.
+    bool mayTargetHaveChanged = wasCopied;
+    if (!isThere) {
+        if (renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, m_target.c_str(), RENAME_NOREPLACE) == 0)
+            return Stored(m_givenTarget, OpenFolder(FolderOf(m_target)));
+        mayTargetHaveChanged = true;
+    }
+    // The rename that may replace waits while a save of this library copies into a name that it has claimed there,
+    // which may change the target too.
     OpenFolder folder(FolderOf(m_target));
-    const bool hasWaited = folder.LockTellingWhetherItWaited(LOCK_SH);
-    if (((isCopied || hasWaited) && !JudgeTargetAgain()) || rename(m_path.c_str(), m_target.c_str()) != 0)
+    const FolderLock lock = folder.LockWhereHandlesFollowNames(LOCK_SH);
+    if (lock == FolderLock::NotHad)
         return false;
-    m_path.clear();
-    m_storedPath = m_givenTarget;
-    return folder.Sync(m_file); // the folder that is open already
+    if ((mayTargetHaveChanged || lock == FolderLock::HeldAfterWaiting) && !JudgeTargetAgain())
+        return false;
+    return rename(m_path.c_str(), m_target.c_str()) == 0 && Stored(m_givenTarget, folder);
 }
 
 bool DraftFile::JudgeTarget(bool& isThere)
@@ -396,7 +370,7 @@ bool DraftFile::Seal()
     return fsync(m_file) == 0;
 }
 
-bool DraftFile::LinkOrCopyToHiddenNameNotingRefusal(const std::string& beside, bool& isCopied)
+bool DraftFile::LinkOrCopyToHiddenNameNotingRefusal(const std::string& beside, bool& wasCopied)
 {
     for (int i = 0; i < kDraftNameTries && m_path.empty() && (i == 0 || errno == EEXIST); ++i) {
         std::string path = DraftName(beside);
@@ -409,7 +383,7 @@ bool DraftFile::LinkOrCopyToHiddenNameNotingRefusal(const std::string& beside, b
         return false;
     if (AreLinksRefusedEverywhere(errno))
         areLinksRefused = true;
-    isCopied = true;
+    wasCopied = true;
     return MoveIntoNamedDraft(beside);
 }
 
@@ -419,45 +393,45 @@ bool DraftFile::MoveIntoNamedDraft(const std::string& beside)
     struct stat status {};
     if (fstat(unnamed, &status) == 0)
         OpenNamed(beside, status.st_mode & ACCESSPERMS);
-    const bool isCopied = IsOpen() && CopyWholeFile(unnamed, m_file);
+    const bool isCopiedWhole = IsOpen() && CopyWholeFile(unnamed, m_file);
     close(unnamed);
-    return isCopied && Seal();
+    return isCopiedWhole && Seal();
 }
 
 bool DraftFile::TakeFreeName()
 {
     if (!Seal())
         return false;
+    const detail::Deadline giveUpAt = detail::FolderLockDeadline(); // for all the names together
     for (int number = 0;; ++number) {
         const CString name = m_freeNames(number);
         const std::string native = NativePath(name);
         if (native.empty())
             return false;
-        if (ClaimFreeName(native)) {
-            m_path.clear();
-            return Stored(name, native);
-        }
+        if (ClaimFreeName(native, giveUpAt))
+            return Stored(name, OpenFolder(FolderOf(native)));
         if (errno != EEXIST)
             return false;
     }
 }
 
-bool DraftFile::ClaimFreeName(const std::string& name)
+bool DraftFile::ClaimFreeName(const std::string& name, detail::Deadline giveUpAt)
 {
     if (m_path.empty()) {
         if (LinkUnnamed(m_file, name))
             return true;
-        bool isCopied = false;
-        if (errno == EEXIST || !LinkOrCopyToHiddenNameNotingRefusal(name, isCopied))
+        bool wasCopied = false; // a free name replaces nothing, so nothing is judged again
+        if (errno == EEXIST || !LinkOrCopyToHiddenNameNotingRefusal(name, wasCopied))
             return false;
     }
-    return MoveOrCopyWithoutReplacing(m_path, name);
+    return MoveOrCopyWithoutReplacing(m_path, name, giveUpAt);
 }
 
-bool DraftFile::Stored(const CString& path, const std::string& native)
+bool DraftFile::Stored(const CString& path, const OpenFolder& folder)
 {
+    m_path.clear();
     m_storedPath = path;
-    return OpenFolder(FolderOf(native)).Sync(m_file);
+    return folder.Sync(m_file);
 }
 
 void DraftFile::Discard()

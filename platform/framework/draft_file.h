@@ -3,12 +3,17 @@
 
 #include "framework/cstring.h"
 
+#include <chrono>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace zyr {
+
+namespace detail {
+class OpenFolder;
+}
 
 /// Whether a file may be written at the path: a regular file that we may write and that has a write bit, or no file
 /// at all in a folder that we may write in. A file without any write bit counts as read-only even for the superuser,
@@ -34,6 +39,13 @@ using FreeNames = std::function<CString(int number)>;
 /// may be empty or partial, except in the moment of the rename, where it is whole. After Commit the folder is synced as
 /// well, so that a file reported stored is still there after a power cut.
 ///
+/// On a file system whose open files may follow their names (FUSE, or one that cannot be told), the rename that
+/// replaces a file, or that names a new one where a rename that must not replace is refused, takes a lock on the
+/// folder, which a free-name save of this library holds while it copies into a name there (see the other constructor).
+/// It waits for whoever holds the lock, at most 5 seconds, and then Commit fails; a kill while it waits leaves its
+/// whole hidden draft. Where that lock cannot be had (the folder cannot be read, or a sandbox refuses locks), Commit
+/// fails at once. Elsewhere no save waits for anything.
+///
 ///     zyr::DraftFile file(L"out/page.bmp");
 ///     const bool written = file.Write(bytes) && file.Commit();
 class DraftFile {
@@ -46,13 +58,20 @@ public:
     ///
     /// Where the file system can neither rename without replacing nor link, Commit claims the name with a new file of
     /// its own, with a new file's rights, and copies the draft into it; no rename is made. The name then shows a file
-    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft. A save of this
-    /// library that replaces a file in that folder, in this process or in another, waits until the copy is whole, and
-    /// then judges its target again (unless the folder cannot be opened for reading or locked); a file that another
-    /// program renames over the name meanwhile stands, as if this draft had been stored before it (though on a file
-    /// system whose handles follow their names, as some FUSE ones do, it takes in the rest of the copy). When the copy
-    /// fails, the claimed file is removed, unless the status of it or of the name cannot be read (a disk that fails):
-    /// it is then left there.
+    /// that grows from empty to whole, and a kill in that time leaves it partial beside the whole draft; the folder
+    /// needs room for the file twice meanwhile, and a draft that cannot be removed after a whole copy stays there as a
+    /// whole hidden file.
+    ///
+    /// On a file system whose open files may follow their names (FUSE), the copy is made only under the folder's lock,
+    /// which every save of this library that replaces a file in that folder shares, in this process or in others: they
+    /// wait for the copy, and it for them, at most 5 seconds over all the names tried, and then Commit fails. Where the
+    /// lock cannot be had, no name is claimed and Commit fails. Another program's rename over the name during the copy
+    /// loses that program's file, which takes in the rest of the copy; the draft then goes on to the next name. A copy
+    /// that fails is removed where the name still holds it (its status can be read).
+    ///
+    /// Elsewhere no lock is taken. A file that another save puts at the name during the copy stands, as if this draft
+    /// had been stored before it, and a copy that fails is left at the name, partial or unsynced, since another save
+    /// may have put its file there.
     explicit DraftFile(FreeNames names);
     ~DraftFile();
     DraftFile(const DraftFile&) = delete;
@@ -67,12 +86,12 @@ public:
     /// Writes out what waits in the buffer, so that a failure shows now. False when anything was lost.
     bool Flush();
     /// Puts the file in the target's place, or under the first free name. False when it is not whole, or cannot be put
-    /// there, or the target as it is now is one that CanReplaceFile refuses, or every name is taken; the draft is then
-    /// removed. False as well when the folder cannot be synced after (a disk that fails): the file is then in its place
-    /// already, at StoredPath, and only the folder's entry may not outlast a power cut, which could bring back the
-    /// earlier file or no file. A file system that syncs no folders counts as synced; for a folder that we may write
-    /// in but not read, the whole file system is synced. Either way the draft is finished, and the calls above fail
-    /// from now on.
+    /// there, or the target as it is now is one that CanReplaceFile refuses, or every name is taken, or the folder's
+    /// lock was needed and not had (see above); the draft is then removed. False as well when the folder cannot be
+    /// synced after (a disk that fails): the file is then in its place already, at StoredPath, and only the folder's
+    /// entry may not outlast a power cut, which could bring back the earlier file or no file. A file system that syncs
+    /// no folders counts as synced; for a folder that we may write in but not read, the whole file system is synced.
+    /// Either way the draft is finished, and the calls above fail from now on.
     bool Commit();
     /// The path at which Commit put the file (the target as it was given, or the name taken); empty before.
     const CString& StoredPath() const { return m_storedPath; }
@@ -88,18 +107,19 @@ private:
     /// Gives a replacement the rights that it takes over, and brings the contents to the disk.
     bool Seal();
     /// Gives a draft without a name a hidden one beside `beside` with a link. Where links are refused, what was written
-    /// is copied into a named draft instead, and `isCopied` is set; where a sandbox, the kernel or the file system
+    /// is copied into a named draft instead, and `wasCopied` is set; where a sandbox, the kernel or the file system
     /// refused the link (EPERM, ENOSYS, EOPNOTSUPP), the process then remembers that links are refused, and its later
     /// drafts are named from the start.
-    bool LinkOrCopyToHiddenNameNotingRefusal(const std::string& beside, bool& isCopied);
+    bool LinkOrCopyToHiddenNameNotingRefusal(const std::string& beside, bool& wasCopied);
     bool MoveIntoNamedDraft(const std::string& beside);
     bool TakeFreeName();
     /// Gives the draft the name, which must be free: a name that is taken fails with EEXIST, and nothing is replaced.
     /// Where links are refused, the draft is copied into a named one first, and where no step can claim the name in one
-    /// move, it is copied once more into the file that claims it.
-    bool ClaimFreeName(const std::string& name);
+    /// move, it is copied once more into the file that claims it, which waits for the folder's lock until `giveUpAt`
+    /// at most.
+    bool ClaimFreeName(const std::string& name, std::chrono::steady_clock::time_point giveUpAt);
     /// Notes where the file is now, and syncs its folder.
-    bool Stored(const CString& path, const std::string& native);
+    bool Stored(const CString& path, const detail::OpenFolder& folder);
     void Discard();
 
     CString m_givenTarget;

@@ -1,12 +1,15 @@
 // Paths, and what can be done to a file by its name.
 #include "framework/path.h"
 
+#include "framework/detail/open_folder.h"
 #include "framework/draft_file.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -75,6 +78,17 @@ bool CreateFolders(const CString& folder)
 bool RemoveFile(const CString& path)
 {
     return unlink(NativePath(path).c_str()) == 0;
+}
+
+bool RenameFile(const CString& from, const CString& to)
+{
+    const std::string target = NativePath(to);
+    if (target.empty())
+        return false;
+    detail::OpenFolder folder(detail::FolderOf(target));
+    // Judged after any wait.
+    return folder.LockWhereHandlesFollowNames(LOCK_SH) != detail::FolderLock::NotHad && CanReplaceFile(to) &&
+           std::rename(NativePath(from).c_str(), target.c_str()) == 0;
 }
 
 CString TempFolder()

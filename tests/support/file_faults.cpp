@@ -5,17 +5,22 @@
 #include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
+#include <linux/magic.h>
 #include <linux/seccomp.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -86,9 +91,50 @@ long Install(Rules rules, unsigned flags = 0)
     return syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &program);
 }
 
-/// Waits for the calls that the filter hands over and lets each go on once `meet` has seen it.
-void AnswerCalls(int listener, const std::function<void(const seccomp_notif&, seccomp_notif_resp&)>& meet)
+using Meet = std::function<void(const seccomp_notif&, seccomp_notif_resp&)>;
+
+/// Every call that a listener of the process may want. A process can have one listener only, so the first to listen
+/// hands all of them over, and each call goes on at once where nobody wants it.
+std::vector<long> ListenedCalls()
 {
+    std::vector<long> calls = {SYS_pread64, SYS_fsync,   SYS_fdatasync, SYS_flock,
+                               SYS_statfs,  SYS_fstatfs, SYS_faccessat};
+#ifdef SYS_access
+    calls.push_back(SYS_access);
+#endif
+#ifdef SYS_faccessat2
+    calls.push_back(SYS_faccessat2);
+#endif
+    return calls;
+}
+
+/// Those who meet the calls that the one listener of the process hands over, each with the calls that it wants.
+struct Listeners {
+    std::mutex mutex;
+    std::vector<std::pair<std::vector<long>, std::shared_ptr<Meet>>> meets;
+    bool isListening = false;
+
+    std::vector<std::shared_ptr<Meet>> MeetsOf(long call)
+    {
+        const std::lock_guard lock(mutex);
+        std::vector<std::shared_ptr<Meet>> found;
+        for (const auto& [calls, meet] : meets)
+            if (std::find(calls.begin(), calls.end(), call) != calls.end())
+                found.push_back(meet);
+        return found;
+    }
+};
+
+Listeners& TheListeners()
+{
+    static auto* listeners = new Listeners; // the thread that answers calls outlives every static
+    return *listeners;
+}
+
+/// Waits for the calls that the filter hands over and lets each go on once those who want it have met it.
+void AnswerCalls(std::future<int> listening)
+{
+    const int listener = listening.get();
     for (;;) {
         seccomp_notif call{};
         if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
@@ -97,22 +143,52 @@ void AnswerCalls(int listener, const std::function<void(const seccomp_notif&, se
             return;
         }
         seccomp_notif_resp answer{.id = call.id, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
-        meet(call, answer);
+        for (const std::shared_ptr<Meet>& meet : TheListeners().MeetsOf(call.data.nr))
+            (*meet)(call, answer);
         static_cast<void>(ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) == 0);
     }
 }
 
-/// Hands the calls over to a thread of this process, which `meet` them, sharing the process's handles.
-bool Listen(const std::vector<long>& calls, std::function<void(const seccomp_notif&, seccomp_notif_resp&)> meet)
+/// Hands the calls over to a thread of this process, which `meet` them, sharing the process's handles and memory. The
+/// thread is not watched itself, so that what it does meanwhile goes on.
+bool Listen(const std::vector<long>& calls, Meet meet)
 {
-    Rules rules;
-    for (const long call : calls)
-        Answer(rules, call, SECCOMP_RET_USER_NOTIF);
-    const long listener = Install(std::move(rules), SECCOMP_FILTER_FLAG_NEW_LISTENER);
-    if (listener < 0)
-        return false;
-    std::thread(AnswerCalls, static_cast<int>(listener), std::move(meet)).detach();
+    Listeners& listeners = TheListeners();
+    const std::lock_guard lock(listeners.mutex);
+    if (!listeners.isListening) {
+        std::promise<int> listening;
+        std::thread answering(AnswerCalls, listening.get_future());
+        Rules rules;
+        for (const long call : ListenedCalls())
+            Answer(rules, call, SECCOMP_RET_USER_NOTIF);
+        const long listener = Install(std::move(rules), SECCOMP_FILTER_FLAG_NEW_LISTENER);
+        listening.set_value(static_cast<int>(listener)); // which ends the thread at once where it is -1
+        answering.detach();
+        if (listener < 0)
+            return false;
+        listeners.isListening = true;
+    }
+    listeners.meets.emplace_back(calls, std::make_shared<Meet>(std::move(meet)));
     return true;
+}
+
+/// Hands the syncs of files and folders over to a thread of this process, which `meet` them, told which each is.
+bool ListenToSyncs(std::function<void(bool isOfFolder, seccomp_notif_resp&)> meet)
+{
+    // The thread shares the process's handles, so it can tell what each one is.
+    return Listen({SYS_fsync, SYS_fdatasync},
+                  [meet = std::move(meet)](const seccomp_notif& call, seccomp_notif_resp& answer) {
+                      struct stat status {};
+                      if (fstat(static_cast<int>(call.data.args[0]), &status) == 0)
+                          meet(S_ISDIR(status.st_mode), answer);
+                  });
+}
+
+/// Makes the call fail with the error instead of going on.
+void Fail(seccomp_notif_resp& answer, int error)
+{
+    answer.flags = 0;
+    answer.error = -error;
 }
 
 } // namespace
@@ -149,13 +225,9 @@ bool KillAtRename()
 
 bool FailFolderSyncs(int error)
 {
-    // The thread shares the process's handles, so it can tell what each one is.
-    return Listen({SYS_fsync, SYS_fdatasync}, [error](const seccomp_notif& call, seccomp_notif_resp& answer) {
-        struct stat status {};
-        if (fstat(static_cast<int>(call.data.args[0]), &status) == 0 && S_ISDIR(status.st_mode)) {
-            answer.flags = 0;
-            answer.error = -error;
-        }
+    return ListenToSyncs([error](bool isOfFolder, seccomp_notif_resp& answer) {
+        if (isOfFolder)
+            Fail(answer, error);
     });
 }
 
@@ -176,6 +248,48 @@ bool AtCopyRead(int number, std::function<void()> action)
                       if (++read == number)
                           action();
                   });
+}
+
+bool AtFileLock(int number, std::function<void()> action)
+{
+    return Listen({SYS_flock},
+                  [action = std::move(action), number, locked = 0](const seccomp_notif&, seccomp_notif_resp&) mutable {
+                      if (++locked == number)
+                          action();
+                  });
+}
+
+bool AtFileSync(int number, std::function<void()> action, int error)
+{
+    return ListenToSyncs(
+        [action = std::move(action), number, error, synced = 0](bool isOfFolder, seccomp_notif_resp& answer) mutable {
+            if (isOfFolder || ++synced != number)
+                return;
+            action();
+            if (error != 0)
+                Fail(answer, error);
+        });
+}
+
+bool ReportFileSystemsAsFuse()
+{
+    // The thread shares the process's memory, so it can fill in the caller's answer itself.
+    return Listen({SYS_statfs, SYS_fstatfs}, [](const seccomp_notif& call, seccomp_notif_resp& answer) {
+        auto* status = reinterpret_cast<struct statfs*>(call.data.args[1]);
+        *status = {};
+        status->f_type = FUSE_SUPER_MAGIC;
+        status->f_bsize = 4096;
+        status->f_namelen = 255;
+        answer.flags = 0;
+        answer.val = 0;
+    });
+}
+
+bool RefuseFileLocks(int error)
+{
+    Rules rules;
+    Answer(rules, SYS_flock, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error));
+    return Install(std::move(rules)) == 0;
 }
 
 std::shared_ptr<std::atomic<int>> CountWriteChecks(const std::string& path)

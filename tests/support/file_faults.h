@@ -64,6 +64,23 @@ bool RefuseFolderReading(int fileSystemSyncError);
 /// For a child process only. False when the system does not let us watch the reads.
 bool AtCopyRead(int number, std::function<void()> action);
 
+/// From now on, the lock of a whole file or folder (flock) that has the number, counted from 1, waits until the action
+/// has run in another thread. For a child process only. False when the system does not let us watch the locks.
+bool AtFileLock(int number, std::function<void()> action);
+
+/// From now on, the sync of a file's contents (fsync of a handle that is not a folder's) that has the number, counted
+/// from 1, waits until the action has run in another thread, and then fails with the error, unless it is 0. For a
+/// child process only. False when the system does not let us watch the syncs.
+bool AtFileSync(int number, std::function<void()> action, int error = 0);
+
+/// From now on, every file system tells that it is mounted through FUSE, where an open file may follow its name. For
+/// a child process only. False when the system does not let us watch the calls.
+bool ReportFileSystemsAsFuse();
+
+/// From now on, every lock of a whole file (flock) fails with the error, as on a file system that has none. For a
+/// child process only. False when the system does not let us refuse them.
+bool RefuseFileLocks(int error);
+
 /// Status reads that a failing disk may fail, to be failed together as one set of bits.
 inline constexpr unsigned kStatusOfNames = 1U << 0;   ///< of a name, not following a link (lstat)
 inline constexpr unsigned kStatusOfHandles = 1U << 1; ///< of an open file (fstat)

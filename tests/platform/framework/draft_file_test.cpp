@@ -7,15 +7,21 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -355,59 +361,107 @@ TEST_F(DraftFiles, ASaveKilledAtItsRenameLeavesAWholeDraftOnlyWhereItReplacesAFi
 
 TEST_F(DraftFiles, WhereNoStepCanClaimANameTheDraftIsCopiedIntoAFileThatClaimsIt)
 {
-    // A failing disk may fail a copy or the reading of a status; another program may save at the name meanwhile.
+    // A failing disk may fail a copy, its sync or the reading of a status; another program may save at the name
+    // meanwhile. The copy takes the folder's lock only where open files may follow their names, and only there does it
+    // remove a failed copy, and tell that another file took its name.
     using namespace zyr::test;
+    struct Outcome {
+        const char* result;
+        std::optional<std::string> atName;     ///< what new.txt holds at the end
+        std::optional<std::string> atNextName; ///< what new(1).txt holds
+    };
     struct Case {
         const char* name;
         unsigned failedStatus;
         bool isDiskFull;
+        bool isSyncFailed; ///< the sync of the claimed file
         bool isSavedMeanwhile;
-        const char* expected;
-        std::optional<std::string> atName; ///< what new.txt holds at the end
+        Outcome onKernel;
+        Outcome onFuse;
     };
     const std::string bytes = Patterned();
     const std::string theirs = "theirs";
     const std::string firstBytes = bytes.substr(0, FullDisk::kRoom);
+    const Outcome storedWhole = {"stored at new.txt", bytes, std::nullopt};
+    const Outcome notStored = {"not stored", std::nullopt, std::nullopt};
     const Case cases[] = {
-        {"as it is", 0, false, false, "stored at new.txt", bytes},
-        {"failing lstat", kStatusOfNames, false, false, "stored at new.txt", bytes},
-        {"failing fstat", kStatusOfHandles, false, false, "stored at new.txt", bytes},
-        // Ours counts as stored before theirs, which replaced it.
-        {"saved meanwhile", 0, false, true, "stored at new.txt", theirs},
-        {"full disk", 0, true, false, "not stored", std::nullopt},
-        {"full disk, saved meanwhile", 0, true, true, "not stored", theirs},
+        {"as it is", 0, false, false, false, storedWhole, storedWhole},
+        {"failing lstat", kStatusOfNames, false, false, false, storedWhole, storedWhole},
+        {"failing fstat", kStatusOfHandles, false, false, false, storedWhole, storedWhole},
+        // Ours counts as stored before theirs, which replaced it; where their file took in the rest of ours, ours
+        // takes the next name.
+        {"saved meanwhile",
+         0,
+         false,
+         false,
+         true,
+         {"stored at new.txt", theirs, std::nullopt},
+         {"stored at new(1).txt", theirs, bytes}},
+        {"full disk", 0, true, false, false, {"not stored", firstBytes, std::nullopt}, notStored},
+        {"failing sync", 0, false, true, false, {"not stored", bytes, std::nullopt}, notStored},
+        {"full disk, saved meanwhile",
+         0,
+         true,
+         false,
+         true,
+         {"not stored", theirs, std::nullopt},
+         {"not stored", theirs, std::nullopt}},
         // Whether the name still holds our file cannot be told: it is left there.
-        {"full disk, failing fstat", kStatusOfHandles, true, false, "not stored", firstBytes},
-        {"full disk, failing lstat", kStatusOfNames, true, false, "not stored", firstBytes},
+        {"full disk, failing fstat",
+         kStatusOfHandles,
+         true,
+         false,
+         false,
+         {"not stored", firstBytes, std::nullopt},
+         {"not stored", firstBytes, std::nullopt}},
+        {"full disk, failing lstat",
+         kStatusOfNames,
+         true,
+         false,
+         false,
+         {"not stored", firstBytes, std::nullopt},
+         {"not stored", firstBytes, std::nullopt}},
     };
-    for (const Case& test : cases) {
-        const auto save = [this, &test, &bytes, &theirs](int, const std::function<void()>&) {
-            // Another program, which takes no lock, renames its file over the name.
-            const auto saveTheirs = [this, &theirs] {
-                std::ofstream(folder / "theirs.tmp") << theirs;
-                std::error_code error;
-                fs::rename(folder / "theirs.tmp", folder / "new.txt", error);
+    for (const bool asFuse : {false, true}) {
+        for (const Case& test : cases) {
+            const auto save = [this, &test, &bytes, &theirs, asFuse](int, const std::function<void()>&) {
+                // Another program, which takes no lock, renames its file over the name.
+                const auto saveTheirs = [this, &theirs] {
+                    std::ofstream(folder / "theirs.tmp") << theirs;
+                    std::error_code error;
+                    fs::rename(folder / "theirs.tmp", folder / "new.txt", error);
+                };
+                // The draft, named from the start, is synced first, and the claimed file next.
+                if (!Refuse(kAsFatThroughFuse) || (asFuse && !ReportFileSystemsAsFuse()) ||
+                    (test.failedStatus != 0 && !FailStatusReads(test.failedStatus, EIO)) ||
+                    (test.isSyncFailed && !AtFileSync(
+                                              2, [] {}, EIO)) ||
+                    (test.isSavedMeanwhile && !AtCopyRead(1, saveTheirs)))
+                    return std::string("steps cannot be refused");
+                zyr::DraftFile file(NewNames(30)); // numbered names, as the converters give, may not run out
+                if (!(file.Write(bytes) && file.Flush()))
+                    return std::string("not written");
+                std::optional<FullDisk> disk;
+                if (test.isDiskFull)
+                    disk.emplace();
+                return file.Commit() ? "stored at " + fs::path(zyr::ToUtf8(file.StoredPath())).filename().string()
+                                     : "not stored"s;
             };
-            if (!Refuse(kAsFatThroughFuse) || (test.failedStatus != 0 && !FailStatusReads(test.failedStatus, EIO)) ||
-                (test.isSavedMeanwhile && !AtCopyRead(1, saveTheirs)))
-                return std::string("steps cannot be refused");
-            zyr::DraftFile file(NewNames(30)); // numbered names, as the converters give, may not run out
-            if (!(file.Write(bytes) && file.Flush()))
-                return std::string("not written");
-            std::optional<FullDisk> disk;
-            if (test.isDiskFull)
-                disk.emplace();
-            return file.Commit() ? "stored at " + fs::path(zyr::ToUtf8(file.StoredPath())).filename().string()
-                                 : "not stored"s;
-        };
-        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(test.expected)) << test.name;
-        std::set<std::string> names = {"report.txt"};
-        if (test.atName) {
-            names.insert("new.txt");
-            EXPECT_TRUE(ReadFile(folder / "new.txt") == *test.atName) << test.name;
+            const std::string kind = asFuse ? "FUSE, " : "";
+            const Outcome& outcome = asFuse ? test.onFuse : test.onKernel;
+            EXPECT_THAT(RunAtOnce(1, save), ElementsAre(outcome.result)) << kind << test.name;
+            std::set<std::string> names = {"report.txt"};
+            for (const auto& [name, held] :
+                 {std::pair{"new.txt", outcome.atName}, {"new(1).txt", outcome.atNextName}}) {
+                if (held) {
+                    names.insert(name);
+                    EXPECT_TRUE(ReadFile(folder / name) == *held) << kind << test.name << ", " << name;
+                }
+            }
+            EXPECT_EQ(Names(), names) << kind << test.name;
+            fs::remove(folder / "new.txt");
+            fs::remove(folder / "new(1).txt");
         }
-        EXPECT_EQ(Names(), names) << test.name;
-        fs::remove(folder / "new.txt");
     }
 }
 
@@ -473,11 +527,11 @@ TEST_F(DraftFiles, ASaveThatReplacedAFileIsNeverUndoneByOneThatTakesAFreeNameAtO
     EXPECT_THAT(Names(), ElementsAre("report.txt"));
 }
 
-TEST_F(DraftFiles, AReplacingSaveWaitsUntilTheCopyIntoAClaimedNameIsWhole)
+TEST_F(DraftFiles, AReplacingSaveWaitsForTheCopyIntoAClaimedNameOnlyWhereOpenFilesMayFollowTheirNames)
 {
     // Where a file system's handles follow their names, as some FUSE ones do, a rename over the claimed name while the
-    // draft is copied would let the rest of the copy into the file that replaced it. A page that takes its number is
-    // renamed over its name as well.
+    // draft is copied would let the rest of the copy into the file that replaced it. Elsewhere the copy goes on into
+    // its own file, and the rename need not wait. A page that takes its number is renamed over its name as well.
     const auto pipeEnds = [] {
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0)
@@ -498,84 +552,351 @@ TEST_F(DraftFiles, AReplacingSaveWaitsUntilTheCopyIntoAClaimedNameIsWhole)
         {"a page taking its number", [this] { return zyr::RenameFile(PathOf("page.txt"), PathOf("new.txt")); }},
     };
     for (const auto& [kind, replace] : replacements) {
-        std::ofstream(folder / "page.txt") << "new";
-        const std::array<int, 2> started = pipeEnds();
-        const std::array<int, 2> done = pipeEnds();
-        const auto save = [&](int index, const std::function<void()>&) {
-            if (index == 1) {
-                // The other save begins while the first copies, and says when it is done.
-                if (!hasSent(started[0], 10'000))
-                    return std::string("not started");
-                const bool isStored = replace();
-                static_cast<void>(write(done[1], "d", 1) == 1);
-                return isStored ? "stored"s : "not stored"s;
-            }
-            bool isDoneWhileCopying = false;
-            const auto startTheOther = [&] {
-                static_cast<void>(write(started[1], "s", 1) == 1);
-                isDoneWhileCopying = hasSent(done[0], 300);
+        for (const bool asFuse : {false, true}) {
+            std::ofstream(folder / "page.txt") << "new";
+            const std::array<int, 2> started = pipeEnds();
+            const std::array<int, 2> done = pipeEnds();
+            const auto save = [&](int index, const std::function<void()>&) {
+                if (asFuse && !zyr::test::ReportFileSystemsAsFuse())
+                    return std::string("calls cannot be watched");
+                if (index == 1) {
+                    // The other save begins while the first copies, and says when it is done.
+                    if (!hasSent(started[0], 10'000))
+                        return std::string("not started");
+                    const bool isStored = replace();
+                    static_cast<void>(write(done[1], "d", 1) == 1);
+                    return isStored ? "stored"s : "not stored"s;
+                }
+                bool isDoneWhileCopying = false;
+                const auto startTheOther = [&] {
+                    static_cast<void>(write(started[1], "s", 1) == 1);
+                    isDoneWhileCopying = hasSent(done[0], 300);
+                };
+                if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::AtCopyRead(1, startTheOther))
+                    return std::string("steps cannot be refused");
+                zyr::DraftFile file(NewNames(2));
+                const bool isStored = file.Write(bytes) && file.Commit();
+                return std::string(isStored ? "stored" : "not stored") +
+                       (isDoneWhileCopying ? ", the other meanwhile" : "");
             };
-            if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::AtCopyRead(1, startTheOther))
-                return std::string("steps cannot be refused");
-            zyr::DraftFile file(NewNames(2));
-            const bool isStored = file.Write(bytes) && file.Commit();
-            return std::string(isStored ? "stored" : "not stored") +
-                   (isDoneWhileCopying ? ", the other meanwhile" : "");
-        };
-        EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "stored")) << kind;
-        EXPECT_EQ(ReadFile(folder / "new.txt"), "new") << kind;
-        fs::remove(folder / "page.txt");
-        EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt")) << kind;
-        fs::remove(folder / "new.txt");
-        for (const int end : {started[0], started[1], done[0], done[1]})
-            close(end);
+            const std::string first = asFuse ? "stored" : "stored, the other meanwhile";
+            EXPECT_THAT(RunAtOnce(2, save), ElementsAre(first, "stored")) << kind << asFuse;
+            EXPECT_EQ(ReadFile(folder / "new.txt"), "new") << kind;
+            fs::remove(folder / "page.txt");
+            EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt")) << kind;
+            fs::remove(folder / "new.txt");
+            for (const int end : {started[0], started[1], done[0], done[1]})
+                close(end);
+        }
     }
 }
 
 TEST_F(DraftFiles, AReplacingSaveThatWaitedForACopyJudgesItsTargetAgain)
 {
-    // The target is made read-only while the replacing save waits for the copy into a claimed name beside it.
-    std::array<int, 2> started{};
-    ASSERT_EQ(pipe(started.data()), 0);
-    const auto save = [&, this](int index, const std::function<void()>&) {
-        if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse)) // so that the replacing draft is named and not copied
-            return std::string("steps cannot be refused");
-        if (index == 1) {
-            pollfd ready{.fd = started[0], .events = POLLIN};
-            char mark = 0;
-            if (poll(&ready, 1, 10'000) != 1 || read(started[0], &mark, 1) != 1)
-                return std::string("not started");
-            const bool isStored = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
-            return isStored ? "stored"s : "not stored"s;
-        }
-        // The other has judged its target once it waits for the lock that this copy holds.
-        const auto isLockWaitedFor = [this] {
-            struct stat status {};
-            stat(folder.Path().c_str(), &status);
-            const std::string folderInode = ":" + std::to_string(status.st_ino) + " ";
-            std::ifstream locks("/proc/locks");
-            for (std::string line; std::getline(locks, line);)
-                if (line.find("->") != std::string::npos && line.find(folderInode) != std::string::npos)
-                    return true;
-            return false;
-        };
-        const auto startTheOtherThenMakeItsTargetReadOnly = [&, this] {
-            static_cast<void>(write(started[1], "s", 1) == 1);
-            for (int tries = 0; tries < 1000 && !isLockWaitedFor(); ++tries)
-                usleep(10'000);
-            fs::permissions(folder / "report.txt", kReadOnly);
-        };
-        if (!zyr::test::AtCopyRead(1, startTheOtherThenMakeItsTargetReadOnly))
-            return std::string("steps cannot be refused");
-        zyr::DraftFile file(NewNames(2));
-        return file.Write(Patterned()) && file.Commit() ? "stored"s : "not stored"s;
+    // The target is made read-only while the replacing save waits for the copy into a claimed name beside it: once it
+    // has judged its target and found the folder's lock taken. A page that takes its number is renamed over it as well.
+    const std::pair<const char*, std::function<bool()>> replacements[] = {
+        {"a save",
+         [this] {
+             return zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+         }},
+        {"a page taking its number", [this] { return zyr::RenameFile(PathOf("page.txt"), PathOf("report.txt")); }},
     };
-    EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "not stored"));
-    EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier");
-    EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kReadOnly);
-    EXPECT_THAT(Names(), ElementsAre("new.txt", "report.txt"));
-    close(started[0]);
-    close(started[1]);
+    const auto hasSent = [](int end) {
+        pollfd ready{.fd = end, .events = POLLIN};
+        char mark = 0;
+        return poll(&ready, 1, 10'000) == 1 && read(end, &mark, 1) == 1;
+    };
+    for (const auto& [kind, replace] : replacements) {
+        std::ofstream(folder / "page.txt") << "page";
+        std::array<int, 2> started{};
+        std::array<int, 2> waiting{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        ASSERT_EQ(pipe(waiting.data()), 0);
+        const auto save = [&, this](int index, const std::function<void()>&) {
+            // So that the replacing draft is named and not copied, and that the folder's lock is taken.
+            if (!zyr::test::Refuse(zyr::test::kAsFatThroughFuse) || !zyr::test::ReportFileSystemsAsFuse())
+                return std::string("steps cannot be refused");
+            if (index == 1) {
+                const auto sayItWaits = [&] { static_cast<void>(write(waiting[1], "w", 1) == 1); };
+                if (!hasSent(started[0]) || !zyr::test::AtFileLock(1, sayItWaits))
+                    return std::string("not started");
+                return replace() ? "stored"s : "not stored"s;
+            }
+            const auto startTheOtherThenMakeItsTargetReadOnly = [&, this] {
+                static_cast<void>(write(started[1], "s", 1) == 1);
+                if (hasSent(waiting[0]))
+                    fs::permissions(folder / "report.txt", kReadOnly);
+            };
+            if (!zyr::test::AtCopyRead(1, startTheOtherThenMakeItsTargetReadOnly))
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file(NewNames(2));
+            return file.Write(Patterned()) && file.Commit() ? "stored"s : "not stored"s;
+        };
+        EXPECT_THAT(RunAtOnce(2, save), ElementsAre("stored", "not stored")) << kind;
+        EXPECT_EQ(ReadFile(folder / "report.txt"), "earlier") << kind;
+        EXPECT_EQ(fs::status(folder / "report.txt").permissions(), kReadOnly) << kind;
+        EXPECT_THAT(Names(), ElementsAre("new.txt", "page.txt", "report.txt")) << kind;
+        for (const int end : {started[0], started[1], waiting[0], waiting[1]})
+            close(end);
+        fs::remove(folder / "new.txt");
+        fs::remove(folder / "page.txt");
+        fs::permissions(folder / "report.txt", kShared);
+    }
+}
+
+/// A folder's lock, held by another process or by the host itself, that lets go of it only when the object goes, or
+/// after half a minute, so that a save that waits without bound shows rather than hangs.
+class HeldFolderLock {
+public:
+    enum Holder { AnotherProcess, TheHost };
+
+    HeldFolderLock(const fs::path& folder, int kind, Holder holder) : m_folder(folder)
+    {
+        const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (holder == TheHost) {
+            if (handle < 0 || flock(handle, kind) != 0)
+                return;
+            m_hostHandle = handle;
+            m_hostLettingGo = std::thread([this] {
+                std::unique_lock lock(m_mutex);
+                m_toLetGo.wait_for(lock, std::chrono::seconds(30), [this] { return m_isLettingGo; });
+                close(std::exchange(m_hostHandle, -1));
+            });
+            return;
+        }
+        std::array<int, 2> held{};
+        if (handle < 0 || pipe(held.data()) != 0)
+            return;
+        m_child = fork();
+        if (m_child == 0) {
+            const char mark = flock(handle, kind) == 0 ? 'h' : 'n';
+            static_cast<void>(write(held[1], &mark, 1) == 1);
+            sleep(30);
+            _exit(0);
+        }
+        char mark = 0;
+        const bool isHeld = m_child > 0 && read(held[0], &mark, 1) == 1 && mark == 'h';
+        for (const int end : {handle, held[0], held[1]})
+            close(end);
+        if (!isHeld)
+            LetGo();
+    }
+    ~HeldFolderLock() { LetGo(); }
+    HeldFolderLock(const HeldFolderLock&) = delete;
+    HeldFolderLock& operator=(const HeldFolderLock&) = delete;
+
+    /// Whether the lock was taken, and is held still.
+    bool IsHeld() const
+    {
+        if (!m_hostLettingGo.joinable() && m_child <= 0)
+            return false;
+        const int probe = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool isTaken = flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        close(probe);
+        return isTaken;
+    }
+
+private:
+    void LetGo()
+    {
+        if (m_hostLettingGo.joinable()) {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_isLettingGo = true;
+            }
+            m_toLetGo.notify_one();
+            m_hostLettingGo.join();
+        }
+        if (m_child > 0) {
+            kill(m_child, SIGKILL);
+            waitpid(std::exchange(m_child, 0), nullptr, 0);
+        }
+    }
+
+    fs::path m_folder;
+    int m_hostHandle = -1;
+    std::thread m_hostLettingGo;
+    std::mutex m_mutex;
+    std::condition_variable m_toLetGo;
+    bool m_isLettingGo = false;
+    pid_t m_child = 0;
+};
+
+/// The three kinds of save that may take a folder's lock, each in a folder of its own beneath `root`, which holds
+/// report.txt and page.txt to begin with. The free-name save copies into the name that it claims.
+enum class LockingSave { Replacing, PageTakingItsNumber, FreeNameCopied };
+
+/// Runs the save in its folder, and tells whether it was stored, and whether a lock that was held is held still.
+std::string SaveBeside(const fs::path& folder, LockingSave kind, const HeldFolderLock* lock = nullptr)
+{
+    const auto pathOf = [&folder](const char* name) { return zyr::FromUtf8((folder / name).string()); };
+    bool isStored = false;
+    if (kind == LockingSave::Replacing) {
+        isStored = zyr::WriteWholeFile(pathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+    } else if (kind == LockingSave::PageTakingItsNumber) {
+        isStored = zyr::RenameFile(pathOf("page.txt"), pathOf("report.txt"));
+    } else {
+        zyr::DraftFile file([&pathOf](int number) { return number == 0 ? pathOf("new.txt") : CString(); });
+        isStored = file.Write(Patterned()) && file.Commit();
+    }
+    const char* const held = lock == nullptr ? "" : lock->IsHeld() ? " while held" : " once let go";
+    return std::string(isStored ? "stored" : "not stored") + held;
+}
+
+/// What the folder holds: each file's name and first bytes.
+std::string Contents(const fs::path& folder)
+{
+    std::string contents;
+    for (const auto& name : std::set<fs::path>(fs::directory_iterator(folder), fs::directory_iterator()))
+        contents += name.filename().string() + "=" + ReadFile(name).substr(0, 7) + " ";
+    return contents;
+}
+
+TEST_F(DraftFiles, ASaveWaitsForAFolderLockOnlyWhereOpenFilesMayFollowTheirNamesAndThenAtMostAFewSeconds)
+{
+    // Any process that may read a folder may lock it, the host too, and hold the lock for as long as it likes.
+    using Holder = HeldFolderLock::Holder;
+    struct Case {
+        const char* name;
+        Holder holder;
+        int kind;
+        LockingSave save;
+        const char* onKernel; ///< on a file system that keeps an open file with its file
+        const char* onFuse;
+    };
+    const char* const stored = "stored while held";
+    const char* const notStored = "not stored while held";
+    const Case cases[] = {
+        {"another process alone, replacing", Holder::AnotherProcess, LOCK_EX, LockingSave::Replacing, stored,
+         notStored},
+        {"another process alone, page", Holder::AnotherProcess, LOCK_EX, LockingSave::PageTakingItsNumber, stored,
+         notStored},
+        {"another process alone, free name", Holder::AnotherProcess, LOCK_EX, LockingSave::FreeNameCopied, stored,
+         notStored},
+        {"another process shared, replacing", Holder::AnotherProcess, LOCK_SH, LockingSave::Replacing, stored, stored},
+        {"another process shared, page", Holder::AnotherProcess, LOCK_SH, LockingSave::PageTakingItsNumber, stored,
+         stored},
+        {"another process shared, free name", Holder::AnotherProcess, LOCK_SH, LockingSave::FreeNameCopied, stored,
+         notStored},
+        {"the host, replacing", Holder::TheHost, LOCK_EX, LockingSave::Replacing, stored, notStored},
+        {"the host, page", Holder::TheHost, LOCK_EX, LockingSave::PageTakingItsNumber, stored, notStored},
+        {"the host, free name", Holder::TheHost, LOCK_EX, LockingSave::FreeNameCopied, stored, notStored},
+    };
+    for (const bool asFuse : {false, true}) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            fs::create_directory(folder / std::to_string(i));
+            std::ofstream(folder / std::to_string(i) / "report.txt") << "earlier";
+            std::ofstream(folder / std::to_string(i) / "page.txt") << "page";
+        }
+        // The cases run at once, each in its folder, so that those that wait do so together.
+        const auto save = [this, &cases, asFuse](int index, const std::function<void()>&) {
+            const Case& test = cases[index];
+            const HeldFolderLock lock(folder / std::to_string(index), test.kind, test.holder);
+            using namespace zyr::test;
+            if (!lock.IsHeld() || !Refuse(kAsFatThroughFuse) || (asFuse && !ReportFileSystemsAsFuse()))
+                return std::string("cannot be held or refused");
+            return SaveBeside(folder / std::to_string(index), test.save, &lock);
+        };
+        const std::vector<std::string> seen = RunAtOnce(static_cast<int>(std::size(cases)), save);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& test = cases[i];
+            const bool isStored = seen[i] == stored;
+            EXPECT_EQ(seen[i], asFuse ? test.onFuse : test.onKernel) << asFuse << ", " << test.name;
+            // A save that gives up leaves every file as it was, and nothing of its own.
+            std::string expected = "page.txt=page report.txt=earlier ";
+            if (isStored && test.save == LockingSave::Replacing)
+                expected = "page.txt=page report.txt=new ";
+            else if (isStored && test.save == LockingSave::PageTakingItsNumber)
+                expected = "report.txt=page ";
+            else if (isStored)
+                expected = "new.txt=" + Patterned().substr(0, 7) + " page.txt=page report.txt=earlier ";
+            EXPECT_EQ(Contents(folder / std::to_string(i)), expected) << asFuse << ", " << test.name;
+            fs::remove_all(folder / std::to_string(i));
+        }
+    }
+}
+
+TEST_F(DraftFiles, WhereTheFolderLockIsNeededAndCannotBeHadNoSaveIsMade)
+{
+    // Where open files may follow their names, a copy into a claimed name needs the folder's lock, and so does every
+    // rename that may replace a file: another process may hold the lock and copy while this one cannot have it.
+    const std::pair<const char*, std::function<bool()>> faults[] = {
+        {"locks refused", [] { return zyr::test::RefuseFileLocks(ENOLCK); }},
+        {"folder unread", [] { return zyr::test::RefuseFolderReading(0); }},
+    };
+    for (const auto& [fault, bring] : faults) {
+        std::ofstream(folder / "page.txt") << "page";
+        const auto save = [this, &bring](int, const std::function<void()>&) {
+            using namespace zyr::test;
+            if (!Refuse(kAsFatThroughFuse) || !ReportFileSystemsAsFuse() || !bring())
+                return std::string("cannot be refused");
+            std::string seen;
+            for (const LockingSave kind : {LockingSave::FreeNameCopied, LockingSave::Replacing})
+                seen += SaveBeside(folder.Path(), kind) + ", ";
+            return seen + (zyr::RenameFile(PathOf("page.txt"), PathOf("new.txt")) ? "page stored" : "page not");
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre("not stored, not stored, page not")) << fault;
+        EXPECT_EQ(Contents(folder.Path()), "page.txt=page report.txt=earlier ") << fault;
+    }
+}
+
+TEST_F(DraftFiles, AChildForkedWhileACopyHoldsTheFolderLockDoesNotKeepIt)
+{
+    // A child forked without exec shares the handles of its parent, that of the locked folder among them.
+    const auto save = [this](int, const std::function<void()>&) {
+        pid_t child = 0;
+        const auto forkAChildThatSleeps = [&child] {
+            child = fork();
+            if (child == 0) {
+                sleep(30);
+                _exit(0);
+            }
+        };
+        using namespace zyr::test;
+        if (!Refuse(kAsFatThroughFuse) || !ReportFileSystemsAsFuse() || !AtCopyRead(1, forkAChildThatSleeps))
+            return std::string("cannot be refused");
+        zyr::DraftFile file(NewNames(1));
+        std::string seen = file.Write(Patterned()) && file.Commit() ? "copied" : "not copied";
+        const bool isReplaced = zyr::WriteWholeFile(PathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+        seen += isReplaced && child > 0 && kill(child, 0) == 0 ? ", replaced while the child lives" : ", not replaced";
+        if (child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        return seen;
+    };
+    EXPECT_THAT(RunAtOnce(1, save), ElementsAre("copied, replaced while the child lives"));
+    EXPECT_EQ(Contents(folder.Path()), "new.txt=" + Patterned().substr(0, 7) + " report.txt=new ");
+}
+
+TEST_F(DraftFiles, AFileThatAppearsAtANewTargetAfterItsJudgementIsJudgedBeforeItIsReplaced)
+{
+    // Another program makes the target while the draft is synced, after the save found no file there. A draft
+    // without a name learns of it from its link, a named one from a rename that must not replace, and where that is
+    // refused, nothing tells, and the target is judged in any case.
+    using namespace zyr::test;
+    for (const unsigned refused : {0U, kUnnamedFiles, kAsFatThroughFuse}) {
+        for (const auto rights : {kReadOnly, fs::perms::owner_read | fs::perms::owner_write}) {
+            const auto save = [this, refused, rights](int, const std::function<void()>&) {
+                const auto appear = [this, rights] {
+                    std::ofstream(folder / "theirs.txt") << "theirs";
+                    fs::permissions(folder / "theirs.txt", rights);
+                };
+                if ((refused != 0 && !Refuse(refused)) || !AtFileSync(1, appear))
+                    return std::string("steps cannot be refused");
+                return zyr::WriteWholeFile(PathOf("theirs.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'})
+                           ? "stored"s
+                           : "not stored"s;
+            };
+            const bool mayReplace = rights != kReadOnly;
+            EXPECT_THAT(RunAtOnce(1, save), ElementsAre(mayReplace ? "stored" : "not stored")) << refused;
+            EXPECT_EQ(ReadFile(folder / "theirs.txt"), mayReplace ? "new" : "theirs") << refused;
+            EXPECT_EQ(fs::status(folder / "theirs.txt").permissions(), rights) << refused;
+            EXPECT_THAT(Names(), ElementsAre("report.txt", "theirs.txt")) << refused;
+            fs::remove(folder / "theirs.txt");
+        }
+    }
 }
 
 TEST_F(DraftFiles, AFolderThatCannotBeSyncedFailsTheSaveOnlyOnADiskThatFails)
