@@ -32,6 +32,11 @@ char32_t Validated(char32_t code)
     return IsValid(code) ? code : kReplacement;
 }
 
+char32_t ShownCharacter(char32_t code)
+{
+    return code == EscapedByte(kBackslash) ? kBackslash : Validated(code);
+}
+
 void AppendUtf8(std::string& bytes, char32_t code)
 {
     int continuations = 3;
@@ -75,7 +80,7 @@ std::string ToUtf8(const CString& text)
     std::string bytes;
     bytes.reserve(text.View().size());
     for (const wchar_t character : text)
-        AppendUtf8(bytes, Validated(character));
+        AppendUtf8(bytes, ShownCharacter(character));
     return bytes;
 }
 
@@ -84,7 +89,7 @@ std::u16string ToUtf16(const CString& text)
     std::u16string units;
     units.reserve(text.View().size());
     for (const wchar_t character : text) {
-        const char32_t code = Validated(character);
+        const char32_t code = ShownCharacter(character);
         if (code < kSupplementaryPlanes) {
             units += static_cast<char16_t>(code);
         } else {

@@ -38,4 +38,8 @@ constexpr bool IsEscapedByte(char32_t code)
     return code == EscapedByte(kBackslash) || (code >= EscapedByte(kFirstEscapedByte) && code <= EscapedByte(0xFF));
 }
 
+/// The code point as a text that goes out shows it. Of the bytes that a path text keeps, the backslash shows as
+/// itself; each other one is no text and shows as U+FFFD, as does every other code point that is not valid.
+char32_t ShownCharacter(char32_t code);
+
 } // namespace zyr::detail
