@@ -1,6 +1,7 @@
 // Conversion of text into the Korean code page, and out of any.
 #include "framework/codepage.h"
 
+#include "framework/detail/utf8.h"
 #include "framework/exception.h"
 
 #include <iconv.h>
@@ -55,7 +56,8 @@ std::string ToCodePage949(const CString& text)
         throw CFileException("this system cannot convert text into code page 949");
 
     std::string bytes;
-    for (wchar_t character : text) {
+    for (const wchar_t given : text) {
+        auto character = static_cast<wchar_t>(detail::ShownCharacter(given));
         char encoded[4];
         char* source = reinterpret_cast<char*>(&character);
         char* target = encoded;

@@ -138,12 +138,13 @@ CString Format(LPCWSTR format, const Args&... args)
 double ParseDouble(const CString& text);
 int ParseInt(const CString& text);
 
-/// Whatever is not valid Unicode becomes U+FFFD.
+/// Whatever is not valid Unicode becomes U+FFFD, but a text that goes out shows a backslash that a path text kept (see
+/// PathFromNative) as a backslash.
 std::string ToUtf8(const CString& text);
 std::u16string ToUtf16(const CString& text);
 CString FromUtf8(std::string_view bytes);
 CString FromUtf16(std::u16string_view units);
-/// The Korean code page, with "?" for a character that it lacks.
+/// The Korean code page, with "?" for a character that it lacks; a backslash that a path text kept is a backslash.
 std::string ToCodePage949(const CString& text);
 
 } // namespace zyr

@@ -2,6 +2,7 @@
 #include "framework/path.h"
 
 #include "framework/detail/open_folder.h"
+#include "framework/detail/utf8.h"
 #include "framework/draft_file.h"
 
 #include <sys/file.h>
@@ -31,6 +32,38 @@ bool MakePrivateFolder(const std::string& folder)
 }
 
 } // namespace
+
+std::string NativePath(const CString& path)
+{
+    std::string native;
+    native.reserve(path.View().size());
+    for (const wchar_t character : path) {
+        if (character == L'\0')
+            return {};
+        if (detail::IsEscapedByte(character))
+            native += static_cast<char>(character - detail::kLowSurrogates);
+        else
+            detail::AppendUtf8(native, character == L'\\' ? U'/' : detail::Validated(character));
+    }
+    return native;
+}
+
+CString PathFromNative(std::string_view native)
+{
+    CString path;
+    while (!native.empty()) {
+        std::string_view rest = native;
+        const std::optional<char32_t> code = detail::TakeUtf8(rest);
+        if (code && *code != detail::kBackslash) {
+            path += static_cast<wchar_t>(*code);
+            native = rest;
+        } else {
+            path += static_cast<wchar_t>(detail::EscapedByte(static_cast<unsigned char>(native.front())));
+            native.remove_prefix(1);
+        }
+    }
+    return path;
+}
 
 CString JoinPath(const CString& folder, const CString& name)
 {

@@ -16,8 +16,8 @@ std::string NativePath(const CString& path);
 
 /// The path text of a name that the system gave, such as the current folder: its valid UTF-8 read as characters, and
 /// each other byte, and each backslash (which a path text takes for a separator), kept as the lone low surrogate
-/// U+DC00 plus the byte, which no valid text holds. NativePath gives the very bytes back; where the text is only shown,
-/// those characters become U+FFFD.
+/// U+DC00 plus the byte, which no valid text holds. NativePath gives the very bytes back. Where the text is shown (see
+/// ToUtf8), a kept backslash is a backslash again, and each other kept byte, which is no text, becomes U+FFFD.
 CString PathFromNative(std::string_view native);
 
 /// Puts a separator between the two unless the folder is empty or already ends with one.

@@ -32,8 +32,8 @@ namespace zyr {
 bool ShellOpen(const CString& path);
 
 using MessageBoxHandler = std::function<void(const CString& text, UINT style)>;
-/// Receives an absolute path with "/" separators, in which the bytes of a name that are no text are kept (see
-/// PathFromNative).
+/// Receives an absolute path with "/" separators, in which the bytes of a name that a path text cannot hold are kept
+/// (see PathFromNative): NativePath gives the name's bytes back, and ToUtf8 or ToUtf16 the text to show.
 using ShellOpenHandler = std::function<bool(const CString& path)>;
 /// Called as a thread enters its outermost CWaitCursor scope and as it leaves it. Must not throw.
 using WaitCursorHandler = std::function<void(bool isWaiting)>;

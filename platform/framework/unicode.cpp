@@ -1,16 +1,13 @@
-// Conversions between CString, which holds whole code points, and UTF-8, UTF-16 and the bytes of the system's paths.
+// Conversions between CString, which holds whole code points, and UTF-8 and UTF-16.
 #include "framework/cstring.h"
-#include "framework/path.h"
+#include "framework/detail/utf8.h"
 
 #include <bit>
-#include <optional>
 
-namespace zyr {
+namespace zyr::detail {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kHighSurrogates = 0xD800;
-constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kSupplementaryPlanes = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
@@ -23,6 +20,8 @@ bool IsSurrogate(char32_t code, char32_t block)
     return code >= block && code < block + 0x400;
 }
 
+} // namespace
+
 bool IsValid(char32_t code)
 {
     return code <= kLastCodePoint && !IsSurrogate(code, kHighSurrogates) && !IsSurrogate(code, kLowSurrogates);
@@ -33,20 +32,9 @@ char32_t Validated(char32_t code)
     return IsValid(code) ? code : kReplacement;
 }
 
-/// A path's byte that a path text cannot hold as a character of its own: one that is not part of valid UTF-8, and the
-/// backslash, which a path text takes for a separator. Each stands in a path text as a lone low surrogate, which no
-/// valid text holds.
-constexpr char32_t kFirstEscapedByte = 0x80;
-constexpr char32_t kBackslash = 0x5C;
-
-char32_t EscapedByte(unsigned char byte)
+char32_t ShownCharacter(char32_t code)
 {
-    return kLowSurrogates + byte;
-}
-
-bool IsEscapedByte(char32_t code)
-{
-    return code == EscapedByte(kBackslash) || (code >= EscapedByte(kFirstEscapedByte) && code <= EscapedByte(0xFF));
+    return code == EscapedByte(kBackslash) ? kBackslash : Validated(code);
 }
 
 void AppendUtf8(std::string& bytes, char32_t code)
@@ -59,8 +47,6 @@ void AppendUtf8(std::string& bytes, char32_t code)
         bytes += static_cast<char>(0x80 | (code >> 6 * continuations & 0x3F));
 }
 
-/// Reads the UTF-8 sequence at the start of the bytes, and drops what it read: the whole sequence, or as much of it as
-/// it took to find that it is not valid UTF-8, and then gives nothing.
 std::optional<char32_t> TakeUtf8(std::string_view& bytes)
 {
     const auto lead = static_cast<unsigned char>(bytes.front());
@@ -83,14 +69,18 @@ std::optional<char32_t> TakeUtf8(std::string_view& bytes)
     return code;
 }
 
-} // namespace
+} // namespace zyr::detail
+
+namespace zyr {
+
+using namespace detail;
 
 std::string ToUtf8(const CString& text)
 {
     std::string bytes;
     bytes.reserve(text.View().size());
     for (const wchar_t character : text)
-        AppendUtf8(bytes, Validated(character));
+        AppendUtf8(bytes, ShownCharacter(character));
     return bytes;
 }
 
@@ -99,7 +89,7 @@ std::u16string ToUtf16(const CString& text)
     std::u16string units;
     units.reserve(text.View().size());
     for (const wchar_t character : text) {
-        const char32_t code = Validated(character);
+        const char32_t code = ShownCharacter(character);
         if (code < kSupplementaryPlanes) {
             units += static_cast<char16_t>(code);
         } else {
@@ -128,38 +118,6 @@ CString FromUtf16(std::u16string_view units)
         text += static_cast<wchar_t>(Validated(code));
     }
     return text;
-}
-
-std::string NativePath(const CString& path)
-{
-    std::string native;
-    native.reserve(path.View().size());
-    for (const wchar_t character : path) {
-        if (character == L'\0')
-            return {};
-        if (IsEscapedByte(character))
-            native += static_cast<char>(character - kLowSurrogates);
-        else
-            AppendUtf8(native, character == L'\\' ? U'/' : Validated(character));
-    }
-    return native;
-}
-
-CString PathFromNative(std::string_view native)
-{
-    CString path;
-    while (!native.empty()) {
-        std::string_view rest = native;
-        const std::optional<char32_t> code = TakeUtf8(rest);
-        if (code && *code != kBackslash) {
-            path += static_cast<wchar_t>(*code);
-            native = rest;
-        } else {
-            path += static_cast<wchar_t>(EscapedByte(static_cast<unsigned char>(native.front())));
-            native.remove_prefix(1);
-        }
-    }
-    return path;
 }
 
 } // namespace zyr

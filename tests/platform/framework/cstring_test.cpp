@@ -1,6 +1,7 @@
 // CString, formatting, parsing and Unicode conversions.
 #include "framework/cstring.h"
 #include "framework/exception.h"
+#include "framework/path.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +115,16 @@ TEST(Unicode, ReplacesWhatIsNotValid)
     EXPECT_EQ(zyr::FromUtf8("\xC0\xAF|\x80|\xED\xA0\x80|\xE2\x82"), L"\uFFFD|\uFFFD|\uFFFD|\uFFFD");
     EXPECT_EQ(zyr::FromUtf16(std::u16string{0xD83D, u'x'}), L"\uFFFDx");
     EXPECT_EQ(zyr::ToUtf16(CString(wchar_t{-1})), u"\uFFFD");
+}
+
+TEST(Unicode, ATextThatGoesOutShowsABackslashThatAPathKept)
+{
+    const CString kept = zyr::PathFromNative("a\\b\xE9");
+    EXPECT_EQ(zyr::ToUtf8(kept), "a\\b\xEF\xBF\xBD");
+    EXPECT_EQ(zyr::ToUtf16(kept), u"a\\b\uFFFD");
+    EXPECT_EQ(zyr::ToCodePage949(kept), "a\\b?");
+    // A lone surrogate that comes in is no path's.
+    EXPECT_EQ(zyr::FromUtf16(std::u16string{0xDC5C}), L"\uFFFD");
 }
 
 } // namespace

@@ -55,14 +55,17 @@ TEST(Path, ANameFromTheSystemKeepsItsBytes)
         {"\xF4\x90\x80\x80", L"\xDCF4\xDC90\xDC80\xDC80"}, // beyond the last code point
         {"\xF0\x9F\x98/", L"\xDCF0\xDC9F\xDC98/"},         // a sequence cut short
         {"a\xE2\x82", L"a\xDCE2\xDC82"},                   // and one at the end
+        {"\xFF", L"\xDCFF"},                               // the last byte
     };
     for (const auto& [native, path] : cases) {
         EXPECT_EQ(zyr::PathFromNative(native), path) << native;
         EXPECT_EQ(zyr::NativePath(path), native) << native;
     }
     EXPECT_EQ(zyr::PathFromNative(cases[0].first), zyr::FromUtf8(cases[0].first));
-    // A backslash character still separates folders, and a lone surrogate of no byte is no valid text.
-    EXPECT_EQ(zyr::NativePath(zyr::JoinPath(zyr::PathFromNative("a\\b"), L"c\\d\xDC41")), "a\\b/c/d\xEF\xBF\xBD");
+    // A backslash character still separates folders, and a lone surrogate of no byte, such as those just outside the
+    // bytes that are kept, is no valid text.
+    EXPECT_EQ(zyr::NativePath(zyr::JoinPath(zyr::PathFromNative("a\\b"), L"c\\d\xDC41\xDC7F\xDD00")),
+              "a\\b/c/d\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(Files, AreCreatedRenamedAndRemovedThroughBackslashes)

@@ -1,4 +1,5 @@
 // Message boxes, opening documents and the wait cursor.
+#include "framework/path.h"
 #include "framework/shell.h"
 #include "support/fake_desktop.h"
 
@@ -32,6 +33,32 @@ TEST(ShellOpen, HandsOnAnAbsolutePath)
     EXPECT_TRUE(zyr::ShellOpen(L"--help\\a.txt"));
     EXPECT_FALSE(zyr::ShellOpen(L""));
     EXPECT_THAT(desktop.openedPaths, ElementsAre(zyr::FromUtf8((fs::current_path() / "--help/a.txt").string())));
+}
+
+TEST(ShellOpen, AndMessageBoxesShowTheBackslashOfAFolderNameButNotItsBytesThatAreNoText)
+{
+    const zyr::test::ScratchFolder root;
+    const std::pair<std::string, CString> folders[] = {{"back\\slash", L"back\\slash"}, {"caf\xE9", L"caf\uFFFD"}};
+    for (const auto& [name, shownName] : folders) {
+        const fs::path named = fs::canonical(root.Path()) / name;
+        ASSERT_TRUE(fs::create_directory(named));
+        const zyr::test::CurrentFolder current(named);
+        const CString shown = zyr::FromUtf8(named.parent_path().string()) + L'/' + shownName + L"/a.txt";
+
+        const zyr::test::FakeDesktop desktop;
+        ASSERT_TRUE(zyr::ShellOpen(L"a.txt"));
+        ASSERT_THAT(desktop.openedPaths, testing::SizeIs(1));
+        const CString opened = desktop.openedPaths[0];
+        EXPECT_EQ(zyr::NativePath(opened), named / "a.txt") << "the handler can still open it";
+        EXPECT_EQ(zyr::ToUtf8(opened), zyr::ToUtf8(shown));
+        EXPECT_EQ(zyr::ToUtf16(opened), zyr::ToUtf16(shown));
+
+        const auto handler = zyr::SetMessageBoxHandler({});
+        testing::internal::CaptureStderr();
+        AfxMessageBox(zyr::Format(L"%s cannot be read.", opened));
+        zyr::SetMessageBoxHandler(handler);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), zyr::ToUtf8(shown) + " cannot be read.\n");
+    }
 }
 
 TEST(ShellOpen, StartsTheViewerWithThePathAsItsOneArgument)
