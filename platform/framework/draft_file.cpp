@@ -134,18 +134,16 @@ bool CopyWholeFile(int from, int to)
     }
 }
 
-/// Whether the file at the path is the one whose status was taken; false where the path's status cannot be read.
-bool IsSameFile(const std::string& path, const struct stat& status)
-{
-    struct stat now {};
-    return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
-}
+/// What a name holds, told by the device and inode of a file whose status was taken.
+enum class NameHolds { TheFile, AnotherFile, CannotBeTold };
 
-/// Whether another file than the one whose status was taken is at the path; false where it cannot be told.
-bool IsOtherFile(const std::string& path, const struct stat& status)
+NameHolds WhatNameHolds(const std::string& path, const struct stat* file)
 {
     struct stat now {};
-    return lstat(path.c_str(), &now) == 0 && (now.st_dev != status.st_dev || now.st_ino != status.st_ino);
+    if (file == nullptr || lstat(path.c_str(), &now) != 0)
+        return NameHolds::CannotBeTold;
+    const bool isSame = now.st_dev == file->st_dev && now.st_ino == file->st_ino;
+    return isSame ? NameHolds::TheFile : NameHolds::AnotherFile;
 }
 
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
@@ -157,9 +155,9 @@ bool IsOtherFile(const std::string& path, const struct stat& status)
 /// Where the file system may let an open file follow its name (some FUSE ones), the rest of the copy would go into
 /// that other file, so the copy is made only under the folder's lock, held alone, which keeps the renames of this
 /// library's saves away; where the lock cannot be had by the deadline, no name is claimed and the save fails. Another
-/// program's file renamed over the name there takes in the rest of the copy, and ours is gone: the name then counts
-/// as taken (EEXIST), and the draft, which is still whole, goes on to the next. When the copy fails, the claimed file
-/// is removed only where that lock keeps this library's saves away and the name still holds it. Elsewhere another save
+/// program's file renamed over the name there may take in the rest of the copy: the name then counts as taken
+/// (EEXIST), and the draft, which is still whole, goes on to the next. When the copy fails, the claimed file is
+/// removed only where that lock keeps this library's saves away and the name still holds it. Elsewhere another save
 /// may have put its file there after any check, and the claimed file is left.
 bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name, detail::Deadline giveUpAt)
 {
@@ -170,8 +168,8 @@ bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name, 
     const int claimed = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claimed < 0)
         return false;
-    struct stat ours {};
-    const bool isKnown = fstat(claimed, &ours) == 0;
+    struct stat atClaim {};
+    const bool isClaimKnown = fstat(claimed, &atClaim) == 0;
     // The draft is read through a handle of its own: a FUSE file system may give wrong bytes back through the handle
     // that wrote them.
     const int source = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
@@ -179,18 +177,24 @@ bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name, 
     int error = errno;
     if (source >= 0)
         close(source);
+    // Some FUSE file systems number a file anew once it holds data, so the file is known by its status as it is now,
+    // or else as it was when it was made; the name is looked at while the file is still open.
+    struct stat now {};
+    const bool isNowKnown = fstat(claimed, &now) == 0;
+    const struct stat* ours = isNowKnown ? &now : isClaimKnown ? &atClaim : nullptr;
+    const NameHolds held = WhatNameHolds(name, ours);
     if (close(claimed) != 0 && isCopiedAndSynced) {
         isCopiedAndSynced = false;
         error = errno;
     }
     const bool isGuarded = lock != FolderLock::NotNeeded;
     if (isCopiedAndSynced) {
-        if (!isGuarded || !isKnown || !IsOtherFile(name, ours))
+        if (!isGuarded || held != NameHolds::AnotherFile)
             return true;
         errno = EEXIST;
         return false;
     }
-    if (isGuarded && isKnown && IsSameFile(name, ours))
+    if (isGuarded && held == NameHolds::TheFile)
         unlink(name.c_str());
     errno = error; // the cause, never EEXIST: the name was ours, and the save ends here
     return false;

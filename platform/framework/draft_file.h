@@ -66,8 +66,9 @@ public:
     /// which every save of this library that replaces a file in that folder shares, in this process or in others: they
     /// wait for the copy, and it for them, at most 5 seconds over all the names tried, and then Commit fails. Where the
     /// lock cannot be had, no name is claimed and Commit fails. Another program's rename over the name during the copy
-    /// loses that program's file, which takes in the rest of the copy; the draft then goes on to the next name. A copy
-    /// that fails is removed where the name still holds it (its status can be read).
+    /// may lose that program's file, where the file system lets the rest of the copy into it; the draft then goes on
+    /// to the next name, or, where the file system fails the rest of the copy instead, Commit fails. A copy that fails
+    /// is removed where the name still holds it (its status can be read).
     ///
     /// Elsewhere no lock is taken. A file that another save puts at the name during the copy stands, as if this draft
     /// had been stored before it, and a copy that fails is left at the name, partial or unsynced, since another save

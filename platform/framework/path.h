@@ -45,7 +45,8 @@ bool CreateFolders(const CString& folder);
 bool RemoveFile(const CString& path);
 /// Replaces a file that has the new name already, unless that one may not be replaced (see CanReplaceFile). As every
 /// save that replaces a file, it waits, on a file system whose open files may follow their names, while a file saved
-/// under a free name in that folder is copied (see DraftFile): at most 5 seconds, and then it fails.
+/// under a free name in that folder is copied (see DraftFile): at most 5 seconds, and then it fails; where that lock
+/// cannot be had, it fails at once.
 bool RenameFile(const CString& from, const CString& to);
 
 /// A folder under $TMPDIR (or /tmp), whose name keeps its bytes (see PathFromNative), that only this user can enter, so

@@ -98,7 +98,10 @@ using Meet = std::function<void(const seccomp_notif&, seccomp_notif_resp&)>;
 std::vector<long> ListenedCalls()
 {
     std::vector<long> calls = {SYS_pread64, SYS_fsync,   SYS_fdatasync, SYS_flock,
-                               SYS_statfs,  SYS_fstatfs, SYS_faccessat};
+                               SYS_statfs,  SYS_fstatfs, SYS_faccessat, SYS_newfstatat};
+#ifdef SYS_fstat
+    calls.push_back(SYS_fstat);
+#endif
 #ifdef SYS_access
     calls.push_back(SYS_access);
 #endif
@@ -183,6 +186,9 @@ bool ListenToSyncs(std::function<void(bool isOfFolder, seccomp_notif_resp&)> mee
                           meet(S_ISDIR(status.st_mode), answer);
                   });
 }
+
+/// How far apart the numbers of an empty file and of the same file with data are (see NumberEmptyFilesApart).
+constexpr ino_t kEmptyFileNumbers = 1'000'003;
 
 /// Makes the call fail with the error instead of going on.
 void Fail(seccomp_notif_resp& answer, int error)
@@ -280,6 +286,29 @@ bool ReportFileSystemsAsFuse()
         status->f_type = FUSE_SUPER_MAGIC;
         status->f_bsize = 4096;
         status->f_namelen = 255;
+        answer.flags = 0;
+        answer.val = 0;
+    });
+}
+
+bool NumberEmptyFilesApart()
+{
+    // The thread shares the process's handles and memory: it reads the status itself and fills in the caller's.
+    std::vector<long> calls = {SYS_newfstatat};
+#ifdef SYS_fstat
+    calls.push_back(SYS_fstat);
+#endif
+    return Listen(calls, [](const seccomp_notif& call, seccomp_notif_resp& answer) {
+        const bool isOfHandle = call.data.nr != SYS_newfstatat;
+        const bool isOfHandleByEmptyPath = call.data.nr == SYS_newfstatat && (call.data.args[3] & AT_EMPTY_PATH) != 0 &&
+                                           *reinterpret_cast<const char*>(call.data.args[1]) == '\0';
+        if (!isOfHandle && !isOfHandleByEmptyPath)
+            return;
+        auto* status = reinterpret_cast<struct stat*>(call.data.args[isOfHandle ? 1 : 2]);
+        if (fstat(static_cast<int>(call.data.args[0]), status) != 0)
+            return; // the call itself tells why
+        if (S_ISREG(status->st_mode) && status->st_size == 0)
+            status->st_ino += kEmptyFileNumbers;
         answer.flags = 0;
         answer.val = 0;
     });

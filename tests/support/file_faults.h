@@ -77,6 +77,11 @@ bool AtFileSync(int number, std::function<void()> action, int error = 0);
 /// a child process only. False when the system does not let us watch the calls.
 bool ReportFileSystemsAsFuse();
 
+/// From now on, the status of an empty file read through its handle gives it another inode number than it has once it
+/// holds data, as on FUSE file systems that number a file by its first block. For a child process only. False when
+/// the system does not let us watch the calls.
+bool NumberEmptyFilesApart();
+
 /// From now on, every lock of a whole file (flock) fails with the error, as on a file system that has none. For a
 /// child process only. False when the system does not let us refuse them.
 bool RefuseFileLocks(int error);

@@ -465,6 +465,33 @@ TEST_F(DraftFiles, WhereNoStepCanClaimANameTheDraftIsCopiedIntoAFileThatClaimsIt
     }
 }
 
+TEST_F(DraftFiles, AClaimedFileThatIsNumberedAnewOnceItHoldsDataIsStillKnownAsOurs)
+{
+    // Some FUSE file systems number a file by its first block, which an empty one lacks. A save that took its own file
+    // for another's would go on through every free name; a failed copy would be left.
+    using namespace zyr::test;
+    for (const bool isDiskFull : {false, true}) {
+        const auto save = [this, isDiskFull](int, const std::function<void()>&) {
+            if (!Refuse(kAsFatThroughFuse) || !ReportFileSystemsAsFuse() || !NumberEmptyFilesApart())
+                return std::string("steps cannot be refused");
+            zyr::DraftFile file(NewNames(30));
+            if (!(file.Write(Patterned()) && file.Flush()))
+                return std::string("not written");
+            std::optional<FullDisk> disk;
+            if (isDiskFull)
+                disk.emplace();
+            return file.Commit() ? "stored at " + fs::path(zyr::ToUtf8(file.StoredPath())).filename().string()
+                                 : "not stored"s;
+        };
+        EXPECT_THAT(RunAtOnce(1, save), ElementsAre(isDiskFull ? "not stored" : "stored at new.txt")) << isDiskFull;
+        std::set<std::string> names = {"report.txt"};
+        if (!isDiskFull)
+            names.insert("new.txt");
+        EXPECT_EQ(Names(), names) << isDiskFull;
+        fs::remove(folder / "new.txt");
+    }
+}
+
 TEST_F(DraftFiles, ASaveKilledWhileItCopiesIntoTheClaimedNameLeavesAPartialNewFileAndTheWholeDraft)
 {
     using namespace zyr::test;
@@ -725,7 +752,7 @@ private:
 
 /// The three kinds of save that may take a folder's lock, each in a folder of its own beneath `root`, which holds
 /// report.txt and page.txt to begin with. The free-name save copies into the name that it claims.
-enum class LockingSave { Replacing, PageTakingItsNumber, FreeNameCopied };
+enum class LockingSave { Replacing, PageTakingItsNumber, FreeNameCopied, NewTargetRenamedWithoutReplacing };
 
 /// Runs the save in its folder, and tells whether it was stored, and whether a lock that was held is held still.
 std::string SaveBeside(const fs::path& folder, LockingSave kind, const HeldFolderLock* lock = nullptr)
@@ -736,6 +763,8 @@ std::string SaveBeside(const fs::path& folder, LockingSave kind, const HeldFolde
         isStored = zyr::WriteWholeFile(pathOf("report.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
     } else if (kind == LockingSave::PageTakingItsNumber) {
         isStored = zyr::RenameFile(pathOf("page.txt"), pathOf("report.txt"));
+    } else if (kind == LockingSave::NewTargetRenamedWithoutReplacing) {
+        isStored = zyr::WriteWholeFile(pathOf("new.txt"), std::vector<std::uint8_t>{'n', 'e', 'w'});
     } else {
         zyr::DraftFile file([&pathOf](int number) { return number == 0 ? pathOf("new.txt") : CString(); });
         isStored = file.Write(Patterned()) && file.Commit();
@@ -782,6 +811,11 @@ TEST_F(DraftFiles, ASaveWaitsForAFolderLockOnlyWhereOpenFilesMayFollowTheirNames
         {"the host, replacing", Holder::TheHost, LOCK_EX, LockingSave::Replacing, stored, notStored},
         {"the host, page", Holder::TheHost, LOCK_EX, LockingSave::PageTakingItsNumber, stored, notStored},
         {"the host, free name", Holder::TheHost, LOCK_EX, LockingSave::FreeNameCopied, stored, notStored},
+        // A rename that must not replace cannot meet a copy: it needs no lock.
+        {"another process alone, new target", Holder::AnotherProcess, LOCK_EX,
+         LockingSave::NewTargetRenamedWithoutReplacing, stored, stored},
+        {"the host, new target", Holder::TheHost, LOCK_EX, LockingSave::NewTargetRenamedWithoutReplacing, stored,
+         stored},
     };
     for (const bool asFuse : {false, true}) {
         for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -794,7 +828,10 @@ TEST_F(DraftFiles, ASaveWaitsForAFolderLockOnlyWhereOpenFilesMayFollowTheirNames
             const Case& test = cases[index];
             const HeldFolderLock lock(folder / std::to_string(index), test.kind, test.holder);
             using namespace zyr::test;
-            if (!lock.IsHeld() || !Refuse(kAsFatThroughFuse) || (asFuse && !ReportFileSystemsAsFuse()))
+            // Drafts named from the start, and, but for a new target, no rename that must not replace.
+            const bool isNewTarget = test.save == LockingSave::NewTargetRenamedWithoutReplacing;
+            const unsigned refused = isNewTarget ? kUnnamedFiles : kAsFatThroughFuse;
+            if (!lock.IsHeld() || !Refuse(refused) || (asFuse && !ReportFileSystemsAsFuse()))
                 return std::string("cannot be held or refused");
             return SaveBeside(folder / std::to_string(index), test.save, &lock);
         };
@@ -809,6 +846,8 @@ TEST_F(DraftFiles, ASaveWaitsForAFolderLockOnlyWhereOpenFilesMayFollowTheirNames
                 expected = "page.txt=page report.txt=new ";
             else if (isStored && test.save == LockingSave::PageTakingItsNumber)
                 expected = "report.txt=page ";
+            else if (isStored && test.save == LockingSave::NewTargetRenamedWithoutReplacing)
+                expected = "new.txt=new page.txt=page report.txt=earlier ";
             else if (isStored)
                 expected = "new.txt=" + Patterned().substr(0, 7) + " page.txt=page report.txt=earlier ";
             EXPECT_EQ(Contents(folder / std::to_string(i)), expected) << asFuse << ", " << test.name;
