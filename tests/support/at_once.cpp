@@ -21,17 +21,6 @@ Pipe MakePipe()
     return ends;
 }
 
-/// Everything that is left to read, until the writer closes its end.
-std::string ReadToEnd(int end)
-{
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t got; (got = read(end, buffer, sizeof buffer)) != 0;)
-        if (got > 0)
-            bytes.append(buffer, static_cast<std::size_t>(got));
-    return bytes;
-}
-
 [[noreturn]] void RunChild(int index, const JobAtOnce& job, const Pipe& ready, const Pipe& go, const Pipe& result)
 {
     close(ready[0]);
@@ -51,6 +40,16 @@ std::string ReadToEnd(int end)
 }
 
 } // namespace
+
+std::string ReadToEnd(int end)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = read(end, buffer, sizeof buffer)) != 0;)
+        if (got > 0)
+            bytes.append(buffer, static_cast<std::size_t>(got));
+    return bytes;
+}
 
 std::vector<std::string> RunAtOnce(int count, const JobAtOnce& job)
 {

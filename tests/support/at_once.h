@@ -14,4 +14,7 @@ namespace zyr::test {
 using JobAtOnce = std::function<std::string(int index, const std::function<void()>& meet)>;
 std::vector<std::string> RunAtOnce(int count, const JobAtOnce& job);
 
+/// Everything that is left to read at the end of a pipe, until the writer closes its end.
+std::string ReadToEnd(int end);
+
 } // namespace zyr::test

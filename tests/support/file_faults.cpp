@@ -93,21 +93,36 @@ long Install(Rules rules, unsigned flags = 0)
 
 using Meet = std::function<void(const seccomp_notif&, seccomp_notif_resp&)>;
 
-/// Every call that a listener of the process may want. A process can have one listener only, so the first to listen
-/// hands all of them over, and each call goes on at once where nobody wants it.
-std::vector<long> ListenedCalls()
+/// The calls that ask whether a file may be written.
+std::vector<long> AccessCalls()
 {
-    std::vector<long> calls = {SYS_pread64, SYS_fsync,   SYS_fdatasync, SYS_flock,
-                               SYS_statfs,  SYS_fstatfs, SYS_faccessat, SYS_newfstatat};
-#ifdef SYS_fstat
-    calls.push_back(SYS_fstat);
-#endif
+    std::vector<long> calls = {SYS_faccessat};
 #ifdef SYS_access
     calls.push_back(SYS_access);
 #endif
 #ifdef SYS_faccessat2
     calls.push_back(SYS_faccessat2);
 #endif
+    return calls;
+}
+
+/// The calls that read the status of a handle.
+std::vector<long> HandleStatusCalls()
+{
+    std::vector<long> calls = {SYS_newfstatat}; // with an empty path and AT_EMPTY_PATH
+#ifdef SYS_fstat
+    calls.push_back(SYS_fstat);
+#endif
+    return calls;
+}
+
+/// Every call that a listener of the process may want. A process can have one listener only, so the first to listen
+/// hands all of them over, and each call goes on at once where nobody wants it.
+std::vector<long> ListenedCalls()
+{
+    std::vector<long> calls = {SYS_pread64, SYS_fsync, SYS_fdatasync, SYS_flock, SYS_statfs, SYS_fstatfs};
+    for (const std::vector<long>& more : {AccessCalls(), HandleStatusCalls()})
+        calls.insert(calls.end(), more.begin(), more.end());
     return calls;
 }
 
@@ -294,11 +309,7 @@ bool ReportFileSystemsAsFuse()
 bool NumberEmptyFilesApart()
 {
     // The thread shares the process's handles and memory: it reads the status itself and fills in the caller's.
-    std::vector<long> calls = {SYS_newfstatat};
-#ifdef SYS_fstat
-    calls.push_back(SYS_fstat);
-#endif
-    return Listen(calls, [](const seccomp_notif& call, seccomp_notif_resp& answer) {
+    return Listen(HandleStatusCalls(), [](const seccomp_notif& call, seccomp_notif_resp& answer) {
         const bool isOfHandle = call.data.nr != SYS_newfstatat;
         const bool isOfHandleByEmptyPath = call.data.nr == SYS_newfstatat && (call.data.args[3] & AT_EMPTY_PATH) != 0 &&
                                            *reinterpret_cast<const char*>(call.data.args[1]) == '\0';
@@ -325,14 +336,7 @@ std::shared_ptr<std::atomic<int>> CountWriteChecks(const std::string& path)
 {
     auto count = std::make_shared<std::atomic<int>>(0);
     // The thread shares the process's memory, so it can read the path that each call names.
-    std::vector<long> calls = {SYS_faccessat};
-#ifdef SYS_access
-    calls.push_back(SYS_access);
-#endif
-#ifdef SYS_faccessat2
-    calls.push_back(SYS_faccessat2);
-#endif
-    const bool isWatched = Listen(calls, [path, count](const seccomp_notif& call, seccomp_notif_resp&) {
+    const bool isWatched = Listen(AccessCalls(), [path, count](const seccomp_notif& call, seccomp_notif_resp&) {
         bool isAtFolder = call.data.nr == SYS_faccessat; // rather than access, which has no folder
 #ifdef SYS_faccessat2
         isAtFolder = isAtFolder || call.data.nr == SYS_faccessat2;

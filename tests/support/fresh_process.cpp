@@ -2,6 +2,7 @@
 
 #include "support/fresh_process.h"
 
+#include "support/at_once.h"
 #include "support/scratch_folder.h"
 
 #include <fcntl.h>
@@ -26,17 +27,6 @@ namespace {
 constexpr std::string_view kAnswerEnd = "ZYR_FRESH_ANSWER_END";
 constexpr std::string_view kArgument = "ZYR_FRESH_ARGUMENT";
 constexpr std::string_view kIndex = "ZYR_FRESH_INDEX";
-
-/// Everything that is left to read, until the writer closes its end.
-std::string ReadToEnd(int end)
-{
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t got; (got = read(end, buffer, sizeof buffer)) != 0;)
-        if (got > 0)
-            bytes.append(buffer, static_cast<std::size_t>(got));
-    return bytes;
-}
 
 /// What the new process keeps of this one's environment: no choice of tests, no report of its own and no temporary
 /// folder, which it gets anew.

@@ -383,44 +383,25 @@ TEST_F(DraftFiles, WhereNoStepCanClaimANameTheDraftIsCopiedIntoAFileThatClaimsIt
     const std::string theirs = "theirs";
     const std::string firstBytes = bytes.substr(0, FullDisk::kRoom);
     const Outcome storedWhole = {"stored at new.txt", bytes, std::nullopt};
+    const Outcome storedBeforeTheirs = {"stored at new.txt", theirs, std::nullopt};
+    const Outcome storedAtTheNextName = {"stored at new(1).txt", theirs, bytes};
     const Outcome notStored = {"not stored", std::nullopt, std::nullopt};
+    const Outcome theirsKept = {"not stored", theirs, std::nullopt};
+    const Outcome partialLeft = {"not stored", firstBytes, std::nullopt};
+    const Outcome wholeLeft = {"not stored", bytes, std::nullopt};
     const Case cases[] = {
         {"as it is", 0, false, false, false, storedWhole, storedWhole},
         {"failing lstat", kStatusOfNames, false, false, false, storedWhole, storedWhole},
         {"failing fstat", kStatusOfHandles, false, false, false, storedWhole, storedWhole},
         // Ours counts as stored before theirs, which replaced it; where their file took in the rest of ours, ours
         // takes the next name.
-        {"saved meanwhile",
-         0,
-         false,
-         false,
-         true,
-         {"stored at new.txt", theirs, std::nullopt},
-         {"stored at new(1).txt", theirs, bytes}},
-        {"full disk", 0, true, false, false, {"not stored", firstBytes, std::nullopt}, notStored},
-        {"failing sync", 0, false, true, false, {"not stored", bytes, std::nullopt}, notStored},
-        {"full disk, saved meanwhile",
-         0,
-         true,
-         false,
-         true,
-         {"not stored", theirs, std::nullopt},
-         {"not stored", theirs, std::nullopt}},
+        {"saved meanwhile", 0, false, false, true, storedBeforeTheirs, storedAtTheNextName},
+        {"full disk", 0, true, false, false, partialLeft, notStored},
+        {"failing sync", 0, false, true, false, wholeLeft, notStored},
+        {"full disk, saved meanwhile", 0, true, false, true, theirsKept, theirsKept},
         // Whether the name still holds our file cannot be told: it is left there.
-        {"full disk, failing fstat",
-         kStatusOfHandles,
-         true,
-         false,
-         false,
-         {"not stored", firstBytes, std::nullopt},
-         {"not stored", firstBytes, std::nullopt}},
-        {"full disk, failing lstat",
-         kStatusOfNames,
-         true,
-         false,
-         false,
-         {"not stored", firstBytes, std::nullopt},
-         {"not stored", firstBytes, std::nullopt}},
+        {"full disk, failing fstat", kStatusOfHandles, true, false, false, partialLeft, partialLeft},
+        {"full disk, failing lstat", kStatusOfNames, true, false, false, partialLeft, partialLeft},
     };
     for (const bool asFuse : {false, true}) {
         for (const Case& test : cases) {
