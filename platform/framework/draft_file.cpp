@@ -134,16 +134,55 @@ bool CopyWholeFile(int from, int to)
     }
 }
 
-/// What a name holds, told by the device and inode of a file whose status was taken.
+/// Whether the file at the path holds just the first `size` bytes of the file `draft`.
+bool HoldsFirstBytesOf(const std::string& path, const std::string& draft, off_t size)
+{
+    const int held = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int source = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    bool isSame = held >= 0 && source >= 0 && fstat(held, &status) == 0 && status.st_size == size;
+    std::string ours(kBufferSize, '\0');
+    std::string theirs(kBufferSize, '\0');
+    for (off_t at = 0; isSame && at < size;) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - at, kBufferSize));
+        isSame = pread(source, ours.data(), wanted, at) == static_cast<ssize_t>(wanted) &&
+                 pread(held, theirs.data(), wanted, at) == static_cast<ssize_t>(wanted) &&
+                 ours.compare(0, wanted, theirs, 0, wanted) == 0;
+        at += static_cast<off_t>(wanted);
+    }
+    for (const int handle : {held, source})
+        if (handle >= 0)
+            close(handle);
+    return isSame;
+}
+
+/// What a name holds, told by a file's device and inode.
 enum class NameHolds { TheFile, AnotherFile, CannotBeTold };
 
-NameHolds WhatNameHolds(const std::string& path, const struct stat* file)
+NameHolds WhatNameHolds(const std::string& path, const struct stat& file)
 {
     struct stat now {};
-    if (file == nullptr || lstat(path.c_str(), &now) != 0)
+    if (lstat(path.c_str(), &now) != 0)
         return NameHolds::CannotBeTold;
-    const bool isSame = now.st_dev == file->st_dev && now.st_ino == file->st_ino;
+    const bool isSame = now.st_dev == file.st_dev && now.st_ino == file.st_ino;
     return isSame ? NameHolds::TheFile : NameHolds::AnotherFile;
+}
+
+/// Whether the name still holds the file claimed with the handle `claimed`, whose status was `atClaim` when it was
+/// made, `written` bytes of `draft` since. A FUSE file system may number a file anew once it holds data, and the
+/// status read through a handle that follows its name is that of a file renamed over it. Where only the status read
+/// now matches, the file is ours if it holds just the bytes written into it; a file renamed over the name holds
+/// others, at least at its start.
+NameHolds WhatClaimedNameHolds(const std::string& name, int claimed, const struct stat* atClaim,
+                               const std::string& draft, off_t written)
+{
+    const NameHolds asClaimed = atClaim ? WhatNameHolds(name, *atClaim) : NameHolds::CannotBeTold;
+    struct stat now {};
+    if (asClaimed != NameHolds::AnotherFile || fstat(claimed, &now) != 0)
+        return asClaimed;
+    if (WhatNameHolds(name, now) != NameHolds::TheFile)
+        return NameHolds::AnotherFile;
+    return HoldsFirstBytesOf(name, draft, written) ? NameHolds::TheFile : NameHolds::AnotherFile;
 }
 
 /// Claims the free name with a new file of our own, made in one step that fails with EEXIST where the name is taken,
@@ -177,17 +216,17 @@ bool ClaimNameWithSyncedCopy(const std::string& draft, const std::string& name, 
     int error = errno;
     if (source >= 0)
         close(source);
-    // Some FUSE file systems number a file anew once it holds data, so the file is known by its status as it is now,
-    // or else as it was when it was made; the name is looked at while the file is still open.
-    struct stat now {};
-    const bool isNowKnown = fstat(claimed, &now) == 0;
-    const struct stat* ours = isNowKnown ? &now : isClaimKnown ? &atClaim : nullptr;
-    const NameHolds held = WhatNameHolds(name, ours);
+    // Only the folder's lock keeps this library's saves away from the name; the name is looked at while the claimed
+    // file is still open.
+    const bool isGuarded = lock != FolderLock::NotNeeded;
+    const off_t written = lseek(claimed, 0, SEEK_CUR); // the copy writes from the start
+    const NameHolds held = isGuarded ? WhatClaimedNameHolds(name, claimed, isClaimKnown ? &atClaim : nullptr, draft,
+                                                            std::max<off_t>(written, 0))
+                                     : NameHolds::CannotBeTold;
     if (close(claimed) != 0 && isCopiedAndSynced) {
         isCopiedAndSynced = false;
         error = errno;
     }
-    const bool isGuarded = lock != FolderLock::NotNeeded;
     if (isCopiedAndSynced) {
         if (!isGuarded || held != NameHolds::AnotherFile)
             return true;

@@ -212,6 +212,29 @@ void Fail(seccomp_notif_resp& answer, int error)
     answer.error = -error;
 }
 
+/// From now on, the status read through a handle is read by the listener, and `adjust` may change it before the
+/// caller gets it.
+bool AnswerHandleStatus(std::function<void(int handle, struct stat& status)> adjust)
+{
+    // The thread shares the process's handles and memory: it reads the status itself and fills in the caller's.
+    return Listen(HandleStatusCalls(), [adjust = std::move(adjust)](const seccomp_notif& call,
+                                                                    seccomp_notif_resp& answer) {
+        const bool isOfHandle = call.data.nr != SYS_newfstatat;
+        const auto* path = reinterpret_cast<const char*>(call.data.args[1]);
+        const bool isOfHandleByEmptyPath = call.data.nr == SYS_newfstatat && (call.data.args[3] & AT_EMPTY_PATH) != 0 &&
+                                           path != nullptr && *path == '\0';
+        if (!isOfHandle && !isOfHandleByEmptyPath)
+            return;
+        const int handle = static_cast<int>(call.data.args[0]);
+        auto* status = reinterpret_cast<struct stat*>(call.data.args[isOfHandle ? 1 : 2]);
+        if (fstat(handle, status) != 0)
+            return; // the call itself tells why
+        adjust(handle, *status);
+        answer.flags = 0;
+        answer.val = 0;
+    });
+}
+
 } // namespace
 
 bool Refuse(unsigned steps)
@@ -308,20 +331,30 @@ bool ReportFileSystemsAsFuse()
 
 bool NumberEmptyFilesApart()
 {
-    // The thread shares the process's handles and memory: it reads the status itself and fills in the caller's.
-    return Listen(HandleStatusCalls(), [](const seccomp_notif& call, seccomp_notif_resp& answer) {
-        const bool isOfHandle = call.data.nr != SYS_newfstatat;
-        const bool isOfHandleByEmptyPath = call.data.nr == SYS_newfstatat && (call.data.args[3] & AT_EMPTY_PATH) != 0 &&
-                                           *reinterpret_cast<const char*>(call.data.args[1]) == '\0';
-        if (!isOfHandle && !isOfHandleByEmptyPath)
+    return AnswerHandleStatus([](int, struct stat& status) {
+        if (S_ISREG(status.st_mode) && status.st_size == 0)
+            status.st_ino += kEmptyFileNumbers;
+    });
+}
+
+bool FollowNamesWithHandles()
+{
+    return AnswerHandleStatus([](int handle, struct stat& status) {
+        if (!S_ISREG(status.st_mode) || status.st_nlink != 0)
             return;
-        auto* status = reinterpret_cast<struct stat*>(call.data.args[isOfHandle ? 1 : 2]);
-        if (fstat(static_cast<int>(call.data.args[0]), status) != 0)
-            return; // the call itself tells why
-        if (S_ISREG(status->st_mode) && status->st_size == 0)
-            status->st_ino += kEmptyFileNumbers;
-        answer.flags = 0;
-        answer.val = 0;
+        // The name that the file had, which another file now holds.
+        std::string name(4096, '\0');
+        const std::string link = "/proc/self/fd/" + std::to_string(handle);
+        const ssize_t size = readlink(link.c_str(), name.data(), name.size());
+        if (size <= 0)
+            return;
+        name.resize(static_cast<std::size_t>(size));
+        constexpr std::string_view kGone = " (deleted)";
+        if (name.ends_with(kGone))
+            name.resize(name.size() - kGone.size());
+        struct stat other {};
+        if (lstat(name.c_str(), &other) == 0)
+            status = other;
     });
 }
 

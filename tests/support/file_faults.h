@@ -82,6 +82,11 @@ bool ReportFileSystemsAsFuse();
 /// the system does not let us watch the calls.
 bool NumberEmptyFilesApart();
 
+/// From now on, the status of a file read through its handle, once another file was renamed over its name, is that of
+/// the other file, as on FUSE file systems whose open files follow their names. For a child process only. False when
+/// the system does not let us watch the calls.
+bool FollowNamesWithHandles();
+
 /// From now on, every lock of a whole file (flock) fails with the error, as on a file system that has none. For a
 /// child process only. False when the system does not let us refuse them.
 bool RefuseFileLocks(int error);

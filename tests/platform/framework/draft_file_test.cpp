@@ -413,7 +413,9 @@ TEST_F(DraftFiles, WhereNoStepCanClaimANameTheDraftIsCopiedIntoAFileThatClaimsIt
                     fs::rename(folder / "theirs.tmp", folder / "new.txt", error);
                 };
                 // The draft, named from the start, is synced first, and the claimed file next.
-                if (!Refuse(kAsFatThroughFuse) || (asFuse && !ReportFileSystemsAsFuse()) ||
+                // On FUSE, the handle of the claimed file follows its name, as on some such file systems.
+                if (!Refuse(kAsFatThroughFuse) ||
+                    (asFuse && !(ReportFileSystemsAsFuse() && FollowNamesWithHandles())) ||
                     (test.failedStatus != 0 && !FailStatusReads(test.failedStatus, EIO)) ||
                     (test.isSyncFailed && !AtFileSync(
                                               2, [] {}, EIO)) ||
